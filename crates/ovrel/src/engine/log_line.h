@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ovrel::engine {
+
+/// Most severe first.
+enum class CoreLevel { Error, Warn, Info, Debug, Trace };
+
+struct CoreLogLine {
+    CoreLevel level = CoreLevel::Info;
+    std::string message;
+
+    bool operator==(const CoreLogLine&) const = default;
+};
+
+/// A line passes a threshold that is at least this number: 1 for `Error` up to 5 for `Trace`.
+constexpr int level_number(CoreLevel level) {
+    return static_cast<int>(level) + 1;
+}
+
+/// "error", "warn", "info", "debug" or "trace".
+std::string_view level_word(CoreLevel level);
+
+/// The number of the level that `word` names exactly; 0, which no line passes, for any other text.
+int parse_level(std::string_view word);
+
+} // namespace ovrel::engine
