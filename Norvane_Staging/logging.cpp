@@ -1,0 +1,86 @@
+#include "shell/logging.h"
+
+#include "base/environment.h"
+#include "os/user_folders.h"
+#include "shell/LogFile.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+
+namespace shell {
+namespace {
+
+struct Label {
+    std::string_view word;
+    int colour; ///< a terminal's graphic rendition code
+};
+
+constexpr std::array<Label, 6> levelLabels{
+    {{"off", 0}, {"error", 31}, {"warn", 33}, {"info", 32}, {"debug", 34}, {"trace", 2}}};
+
+Label labelOf(LogLevel level) {
+    return levelLabels[static_cast<std::size_t>(level)];
+}
+
+Label labelOf(LogSource source) {
+    return source == LogSource::Core ? Label{"core", 35} : Label{"shell", 36};
+}
+
+bool useColor() {
+    static const bool coloured = !base::environment_variable("NO_COLOR") && ::isatty(STDERR_FILENO);
+    return coloured;
+}
+
+std::string painted(std::string_view text, int colour) {
+    return useColor() ? fmt::format("\x1b[{}m{}\x1b[0m", colour, text) : std::string(text);
+}
+
+/// Standard error has no buffer, so the line goes out in one write and never mixes with another thread's.
+void printConsoleLine(Label source, Label level, std::string_view message) {
+    const std::string line = fmt::format("{} {}: {}\n", painted(fmt::format("[{}]", source.word), source.colour),
+                                         painted(level.word, level.colour), message);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+/// Null for a user without a home. It is never destroyed, so a thread may still log while the process ends.
+LogFile* sharedLogFile() {
+    static LogFile* const file = []() -> LogFile* {
+        const auto folder = os::applicationFolder(os::UserFolder::ApplicationSupport);
+        std::atexit(flushLog);
+        return folder ? new LogFile(*folder / "Logs") : nullptr;
+    }();
+    return file;
+}
+
+} // namespace
+
+LogLevel parseLogLevel(std::string_view word) {
+    for (std::size_t number = 0; number < levelLabels.size(); ++number)
+        if (levelLabels[number].word == word)
+            return static_cast<LogLevel>(number);
+    return LogLevel::Off;
+}
+
+LogLevel consoleThreshold() {
+    static const LogLevel threshold = parseLogLevel(base::environment_variable("OVREL_LOG_LEVEL").value_or("off"));
+    return threshold;
+}
+
+void logLine(LogSource source, LogLevel level, std::string_view message) {
+    if (level <= consoleThreshold())
+        printConsoleLine(labelOf(source), labelOf(level), message);
+    if (level > LogLevel::Info)
+        return;
+    if (LogFile* file = sharedLogFile())
+        file->writeLog(labelOf(source).word, labelOf(level).word, message);
+}
+
+void flushLog() {
+    if (LogFile* file = sharedLogFile())
+        file->flush();
+}
+
+} // namespace shell

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+// Lines for the console (standard error) and the log file. Any thread may log, and logging never fails.
+namespace shell {
+
+enum class LogLevel { Off, Error, Warn, Info, Debug, Trace };
+enum class LogSource { Shell, Core };
+
+/// `Off` for anything but the five level words in lower case.
+LogLevel parseLogLevel(std::string_view word);
+
+/// The last level that reaches the console: OVREL_LOG_LEVEL, as it was at the first line.
+LogLevel consoleThreshold();
+
+/// Prints the line if the threshold allows, and files it unless it is a debug or trace line.
+void logLine(LogSource source, LogLevel level, std::string_view message);
+
+inline void logError(std::string_view message) {
+    logLine(LogSource::Shell, LogLevel::Error, message);
+}
+
+inline void logWarning(std::string_view message) {
+    logLine(LogSource::Shell, LogLevel::Warn, message);
+}
+
+inline void logDebug(std::string_view message) {
+    logLine(LogSource::Shell, LogLevel::Debug, message);
+}
+
+/// Waits until every line logged so far is in the file. An orderly exit does this by itself.
+void flushLog();
+
+} // namespace shell

@@ -1,0 +1,90 @@
+#include "os/bundle.h"
+
+#include "base/files.h"
+#include "os/this_process.h"
+
+#include <fmt/core.h>
+#include <plist/plist.h>
+
+#include <memory>
+
+namespace os {
+namespace {
+
+namespace fs = std::filesystem;
+using Texts = std::map<std::string, std::string, std::less<>>;
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+std::optional<Texts> topLevelTexts(std::string_view bytes) {
+    if (bytes.starts_with(byteOrderMark)) // allowed in XML, but libplist refuses it
+        bytes.remove_prefix(byteOrderMark.size());
+    plist_t root = nullptr;
+    plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root);
+    const std::unique_ptr<void, decltype(&plist_free)> rootOwner(root, plist_free);
+    if (plist_get_node_type(root) != PLIST_DICT)
+        return std::nullopt;
+
+    plist_dict_iter position = nullptr;
+    plist_dict_new_iter(root, &position);
+    const std::unique_ptr<void, decltype(&std::free)> positionOwner(position, std::free);
+    Texts texts;
+    while (true) {
+        char* key = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(root, position, &key, &value);
+        const std::unique_ptr<char, decltype(&std::free)> keyOwner(key, std::free);
+        if (!value)
+            return texts;
+        if (const char* text = plist_get_string_ptr(value, nullptr); key && text)
+            texts[key] = text;
+    }
+}
+
+} // namespace
+
+const Bundle& Bundle::main() {
+    static const Bundle bundle = around(executablePath());
+    return bundle;
+}
+
+Bundle Bundle::around(const fs::path& executable) {
+    const fs::path programs = executable.parent_path();
+    const fs::path contents = programs.parent_path();
+    if (programs.filename() == "MacOS" && contents.filename() == "Contents")
+        if (auto bundle = open(contents.parent_path()))
+            return *std::move(bundle);
+
+    Bundle bare;
+    bare.resources_ = programs / "Resources";
+    return bare;
+}
+
+std::optional<Bundle> Bundle::open(const fs::path& folder) {
+    const auto bytes = base::read_file(folder.string() + "/Contents/Info.plist");
+    auto texts = bytes ? topLevelTexts(*bytes) : std::nullopt;
+    if (!texts)
+        return std::nullopt;
+
+    Bundle bundle;
+    bundle.path_ = folder;
+    bundle.resources_ = folder / "Contents/Resources";
+    bundle.texts_ = *std::move(texts);
+    return bundle;
+}
+
+std::optional<std::string> Bundle::text(std::string_view key) const {
+    const auto found = texts_.find(key);
+    return found == texts_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<fs::path> Bundle::resource(std::string_view name, std::string_view extension) const {
+    const std::string fileName = fmt::format("{}.{}", name, extension);
+    if (fileName.find('/') != std::string::npos || fileName.find('\0') != std::string::npos)
+        return std::nullopt;
+    std::error_code ignored;
+    fs::path file = resources_ / fileName;
+    return fs::is_regular_file(file, ignored) ? std::optional(std::move(file)) : std::nullopt;
+}
+
+} // namespace os
