@@ -1,0 +1,117 @@
+#include "ui/double_slider.h"
+
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace ui {
+namespace {
+
+constexpr int preferredWidth = 280;
+constexpr int freePositions = 10'000;
+constexpr int arrowKeySteps = 100; ///< from end to end
+constexpr int pageKeySteps = 10;
+constexpr int mostTicksDrawn = 100;
+
+/// Wide enough for the distance between any two doubles, and to land on whole numbers exactly.
+using Wide = long double;
+
+} // namespace
+
+DoubleSlider::DoubleSlider() : QSlider(Qt::Horizontal) {
+    setFocusPolicy(Qt::StrongFocus);
+    setTickCount(0);
+    connect(this, &QSlider::valueChanged, this, &DoubleSlider::moved);
+    connect(this, &QSlider::sliderReleased, this, &DoubleSlider::released);
+}
+
+void DoubleSlider::setLeast(double least) {
+    least_ = least;
+    showNumber();
+}
+
+void DoubleSlider::setMost(double most) {
+    most_ = most;
+    showNumber();
+}
+
+void DoubleSlider::setTickCount(int count) {
+    const QSignalBlocker quiet(this);
+    hasTicks_ = count > 0;
+    setMaximum(hasTicks_ ? count - 1 : freePositions);
+    setSingleStep(std::max(1, maximum() / arrowKeySteps));
+    setPageStep(std::max(1, maximum() / pageKeySteps));
+    setTickInterval(1);
+    setTickPosition(hasTicks_ && count <= mostTicksDrawn ? TicksBelow : NoTicks);
+    showNumber();
+}
+
+void DoubleSlider::setNumber(double number) {
+    if (isSliderDown()) {
+        const bool isEcho = std::ranges::find(draggedThrough_, number) != draggedThrough_.end();
+        afterDrag_ = isEcho ? std::nullopt : std::optional(number);
+        return;
+    }
+    number_ = number;
+    showNumber();
+}
+
+double DoubleSlider::number() const {
+    return hasTicks_ ? numberAt(value()) : std::clamp(number_, std::min(least_, most_), std::max(least_, most_));
+}
+
+QSize DoubleSlider::sizeHint() const {
+    return {preferredWidth, QSlider::sizeHint().height()};
+}
+
+void DoubleSlider::mousePressEvent(QMouseEvent* event) {
+    draggedThrough_.clear();
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    if (event->button() != Qt::LeftButton || handle.contains(event->pos()))
+        return QSlider::mousePressEvent(event);
+
+    // Styles differ in whether a click on the track pages or jumps, but all of them jump for some button.
+    const auto jumping = Qt::MouseButtons(style()->styleHint(QStyle::SH_Slider_AbsoluteSetButtons, &option, this));
+    const Qt::MouseButton button = jumping.testFlag(Qt::LeftButton) ? Qt::LeftButton : Qt::MiddleButton;
+    QMouseEvent jump(event->type(), event->position(), event->globalPosition(), button, button, event->modifiers());
+    QSlider::mousePressEvent(&jump);
+}
+
+void DoubleSlider::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+double DoubleSlider::numberAt(int position) const {
+    if (position == 0)
+        return least_;
+    if (position == maximum())
+        return most_;
+    return static_cast<double>(least_ + (Wide(most_) - least_) * position / maximum());
+}
+
+void DoubleSlider::showNumber() {
+    const Wide share = most_ == least_ ? 0 : (Wide(number_) - least_) / (Wide(most_) - least_);
+    const QSignalBlocker quiet(this);
+    setValue(static_cast<int>(std::lround(std::clamp<Wide>(share, 0, 1) * maximum())));
+}
+
+void DoubleSlider::moved(int position) {
+    number_ = numberAt(position);
+    afterDrag_.reset();
+    draggedThrough_.push_back(number_);
+    if (onMove)
+        onMove(number_);
+}
+
+void DoubleSlider::released() {
+    if (const auto waiting = std::exchange(afterDrag_, std::nullopt))
+        setNumber(*waiting);
+}
+
+} // namespace ui

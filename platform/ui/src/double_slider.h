@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QSlider>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+/// A horizontal slider over real numbers. It leaves the wheel to the panel around it.
+class DoubleSlider final : public QSlider {
+public:
+    DoubleSlider();
+
+    /// Hears the user's moves, and never the setters below.
+    std::function<void(double)> onMove;
+
+    void setLeast(double least);
+    void setMost(double most);
+
+    /// Restricts the values to `count` evenly spaced ticks; none, or fewer, frees them.
+    void setTickCount(int count);
+
+    /// The number outlasts a range that does not hold it yet. During a drag the handle stays with the pointer: an echo
+    /// of the drag is dropped, and any other number waits for the release.
+    void setNumber(double number);
+
+    /// Within the range, and on a tick if there are any.
+    double number() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    double numberAt(int position) const;
+    void showNumber();
+    void moved(int position);
+    void released();
+
+    double least_ = 0;
+    double most_ = 1;
+    double number_ = 0;
+    bool hasTicks_ = false;
+    std::vector<double> draggedThrough_;
+    std::optional<double> afterDrag_;
+};
+
+} // namespace ui

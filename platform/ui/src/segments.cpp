@@ -1,0 +1,89 @@
+#include "ui/segments.h"
+
+#include "ui/mnemonic.h"
+#include "ui/theme.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QPainter>
+
+#include <utility>
+
+namespace ui {
+namespace {
+
+constexpr int trackInset = 2;
+constexpr double trackRadius = 6;
+constexpr double segmentRadius = trackRadius - trackInset;
+constexpr QMargins titlePadding(10, 3, 10, 3);
+
+class Segment final : public QAbstractButton {
+public:
+    Segment() {
+        setCheckable(true);
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+    QSize sizeHint() const override { return fontMetrics().size(Qt::TextShowMnemonic, text()).grownBy(titlePadding); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor ink = colour(isChecked() ? Colour::SelectedText : Colour::Label);
+        painter.setPen(hasFocus() ? QPen(colour(Colour::SecondaryLabel)) : Qt::NoPen);
+        if (isChecked() || isDown())
+            painter.setBrush(colour(isChecked() ? Colour::Accent : Colour::Separator));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), segmentRadius, segmentRadius);
+
+        painter.setPen(ink);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, width(), Qt::TextShowMnemonic));
+    }
+};
+
+} // namespace
+
+Segments::Segments() {
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(trackInset, trackInset, trackInset, trackInset);
+    row->setSpacing(0);
+}
+
+void Segments::setTitles(const QStringList& titles) {
+    // Segments are kept where they can be, so a change of titles does not take the focus away.
+    for (; std::ssize(segments_) > titles.size(); segments_.pop_back())
+        delete segments_.back();
+    while (std::ssize(segments_) < titles.size())
+        addSegment();
+    for (std::size_t index = 0; const QString& title : titles)
+        segments_[index++]->setText(withoutMnemonic(title));
+    select(-1);
+}
+
+void Segments::select(std::int64_t index) {
+    for (std::size_t each = 0; each < segments_.size(); ++each)
+        segments_[each]->setChecked(std::cmp_equal(each, index));
+}
+
+void Segments::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour(Colour::Separator));
+    painter.drawRoundedRect(rect(), trackRadius, trackRadius);
+}
+
+void Segments::addSegment() {
+    auto* segment = new Segment;
+    connect(segment, &QAbstractButton::clicked, this, [this, index = segments_.size()] {
+        select(static_cast<std::int64_t>(index));
+        if (onChoose)
+            onChoose(index);
+    });
+    layout()->addWidget(segment);
+    segments_.push_back(segment);
+}
+
+} // namespace ui
