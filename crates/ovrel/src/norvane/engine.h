@@ -4,15 +4,11 @@
 
 #include <cstdint>
 
-namespace gpu {
-class Layer;
-}
-
 // The one world engine of the process. Sizes are in pixels.
 namespace ovrel::norvane {
 
-/// Starts an engine that draws on `layer`, which must outlive it, and then stops the one attached before.
-EngineResult norvane_engine_attach(gpu::Layer* layer, std::uint32_t width, std::uint32_t height) noexcept;
+/// Starts an engine that draws on the `gpu::Layer` with this address, and then stops the one attached before.
+EngineResult norvane_engine_attach(std::uint64_t layer, std::uint32_t width, std::uint32_t height) noexcept;
 
 /// Returns once the attached engine, if there is one, has stopped drawing.
 void norvane_engine_detach() noexcept;
