@@ -1,6 +1,6 @@
 #include "os/bundle.h"
 
-#include "base/files.h"
+#include "os/file_items.h"
 #include "os/this_process.h"
 
 #include <fmt/core.h>
@@ -61,7 +61,7 @@ Bundle Bundle::around(const fs::path& executable) {
 }
 
 std::optional<Bundle> Bundle::open(const fs::path& folder) {
-    const auto bytes = base::read_file(folder.string() + "/Contents/Info.plist");
+    const auto bytes = readRegularFile(folder.string() + "/Contents/Info.plist");
     auto texts = bytes ? topLevelTexts(*bytes) : std::nullopt;
     if (!texts)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -25,6 +26,9 @@ void postToMainQueue(std::weak_ptr<Owner> owner, Action action) {
             std::invoke(action, *alive);
     });
 }
+
+/// Runs the block no earlier than `wait` from now, unless `owner` is destroyed first. Main thread only.
+void postToMainQueueAfter(std::chrono::milliseconds wait, QObject& owner, Block block);
 
 bool isMainThread();
 

@@ -2,9 +2,21 @@
 
 #include "base/files.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <sys/eventfd.h>
+
+#include <cassert>
+#include <csignal>
 #include <sstream>
 
 namespace os {
+namespace {
+
+int terminationEvent = -1; ///< readable once the signal has come
+
+} // namespace
 
 const std::vector<std::string>& processArguments() {
     static const std::vector<std::string> arguments = [] {
@@ -27,6 +39,23 @@ const std::filesystem::path& executablePath() {
 
 std::string processName() {
     return executablePath().filename();
+}
+
+void deferTermination() {
+    terminationEvent = ::eventfd(0, EFD_CLOEXEC);
+    struct sigaction action {};
+    action.sa_handler = [](int) { ::eventfd_write(terminationEvent, 1); };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
+void onTermination(std::function<void()> handler) {
+    assert(QCoreApplication::instance());
+    auto* notifier = new QSocketNotifier(terminationEvent, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [notifier, handler = std::move(handler)] {
+        notifier->setEnabled(false);
+        handler();
+    });
 }
 
 } // namespace os

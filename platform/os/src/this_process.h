@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,11 @@ const std::vector<std::string>& processArguments();
 const std::filesystem::path& executablePath();
 
 std::string processName();
+
+/// From now on SIGTERM, with which a desktop ends its session, no longer kills the process at once. A second one does.
+void deferTermination();
+
+/// Runs `handler` on the main queue once a deferred SIGTERM has come, however early. Needs the application object.
+void onTermination(std::function<void()> handler);
 
 } // namespace os
