@@ -1,6 +1,7 @@
 #include "shell/lifecycle.h"
 
 #include "os/this_process.h"
+#include "ui/sheet.h"
 
 #include <QApplication>
 
@@ -24,6 +25,9 @@ bool isHeadless() {
 }
 
 void quitApplication() {
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (ui::Sheet* sheet = ui::attachedSheet(*window))
+            sheet->end();
     QApplication::exit(EXIT_SUCCESS); // unlike quit(), no window can refuse this
 }
 

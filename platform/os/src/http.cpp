@@ -58,7 +58,11 @@ class Transfer final : public QObject {
 public:
     Transfer(QNetworkAccessManager& manager, QByteArray trusted, HttpSession::Completion done,
              HttpSession::BodySink sink)
-        : QObject(&manager), manager_(manager), trusted_(std::move(trusted)), done_(std::move(done)), sink_(std::move(sink)) {}
+        : QObject(&manager),
+          manager_(manager),
+          trusted_(std::move(trusted)),
+          done_(std::move(done)),
+          sink_(std::move(sink)) {}
 
     void start(HttpRequest request) {
         if (auto objection = objectionTo(request))
@@ -81,7 +85,8 @@ private:
             request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
         if (!trusted_.isEmpty() && request_.url.scheme() == "https") {
             QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-            configuration.addCaCertificates(QSslConfiguration::systemCaCertificates() + QSslCertificate::fromData(trusted_));
+            configuration.addCaCertificates(QSslConfiguration::systemCaCertificates() +
+                                            QSslCertificate::fromData(trusted_));
             request.setSslConfiguration(configuration);
         }
         return request;
@@ -103,7 +108,8 @@ private:
     /// Qt also reports the statuses from 400 on as errors, with codes above those of the connection.
     std::optional<HttpError> transportError() const {
         const QNetworkReply::NetworkError code = reply_->error();
-        if (code == QNetworkReply::NoError || (status() >= firstErrorStatus && code > QNetworkReply::UnknownNetworkError))
+        if (code == QNetworkReply::NoError ||
+            (status() >= firstErrorStatus && code > QNetworkReply::UnknownNetworkError))
             return std::nullopt;
         if (code == QNetworkReply::OperationCanceledError) // nothing but the idle limit cancels
             return HttpError{QNetworkReply::TimeoutError, "the request timed out"};
@@ -155,7 +161,8 @@ HttpSession::~HttpSession() = default;
 void HttpSession::send(HttpRequest request, Completion done, BodySink sink) {
     if (!manager_)
         manager_ = std::make_unique<QNetworkAccessManager>();
-    auto* transfer = new Transfer(*manager_, QByteArray::fromStdString(trustedCertificates_), std::move(done), std::move(sink));
+    auto* transfer =
+        new Transfer(*manager_, QByteArray::fromStdString(trustedCertificates_), std::move(done), std::move(sink));
     transfer->start(std::move(request));
 }
 

@@ -59,7 +59,8 @@ void postToMainQueueAfter(std::chrono::milliseconds wait, QObject& owner, Block 
     if (wait <= longestTimer)
         QTimer::singleShot(wait, Qt::PreciseTimer, &owner, std::move(block));
     else
-        postToMainQueueAfter(longestTimer, owner, [=, &owner] { postToMainQueueAfter(wait - longestTimer, owner, block); });
+        postToMainQueueAfter(longestTimer, owner,
+                             [=, &owner] { postToMainQueueAfter(wait - longestTimer, owner, block); });
 }
 
 bool isMainThread() {
