@@ -1,9 +1,22 @@
 #include "shell/makeElement.h"
 
+#include "shell/elements/macos_ns_button.h"
+#include "shell/elements/macos_ns_check_box.h"
+#include "shell/elements/macos_ns_glyph.h"
+#include "shell/elements/macos_ns_info_grid.h"
 #include "shell/elements/macos_ns_menu.h"
 #include "shell/elements/macos_ns_menu_item.h"
 #include "shell/elements/macos_ns_menu_separator.h"
+#include "shell/elements/macos_ns_pop_up_button.h"
+#include "shell/elements/macos_ns_progress_indicator.h"
+#include "shell/elements/macos_ns_segmented_control.h"
+#include "shell/elements/macos_ns_slider.h"
+#include "shell/elements/macos_ns_source_list.h"
 #include "shell/elements/macos_ns_stack_view.h"
+#include "shell/elements/macos_ns_table_row.h"
+#include "shell/elements/macos_ns_table_view.h"
+#include "shell/elements/macos_ns_text_field.h"
+#include "shell/elements/macos_ns_text_view.h"
 
 namespace shell {
 namespace {
@@ -20,9 +33,23 @@ struct Factory {
 
 constexpr Factory factories[] = {
     {"macos_ns_stack_view", make<MacosNsStackView>},
+    {"macos_ns_table_view", make<MacosNsTableView>},
+    {"macos_ns_source_list", make<MacosNsSourceList>},
+    {"macos_ns_glyph", make<MacosNsGlyph>},
+    {"macos_ns_segmented_control", make<MacosNsSegmentedControl>},
+    {"macos_ns_slider", make<MacosNsSlider>},
+    {"macos_ns_check_box", make<MacosNsCheckBox>},
+    {"macos_ns_pop_up_button", make<MacosNsPopUpButton>},
+    {"macos_ns_info_grid", make<MacosNsInfoGrid>},
+    {"macos_ns_text_field", make<MacosNsTextField>},
+    {"#text", make<MacosNsTextField>},
+    {"macos_ns_text_view", make<MacosNsTextView>},
+    {"macos_ns_button", make<MacosNsButton>},
+    {"macos_ns_progress_indicator", make<MacosNsProgressIndicator>},
     {"macos_ns_menu", make<MacosNsMenu>},
     {"macos_ns_menu_item", make<MacosNsMenuItem>},
     {"macos_ns_menu_separator", make<MacosNsMenuSeparator>},
+    {"macos_ns_table_row", make<MacosNsTableRow>},
 };
 
 } // namespace

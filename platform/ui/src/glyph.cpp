@@ -13,6 +13,8 @@
 namespace ui {
 namespace {
 
+constexpr int mostPixels = 2048; ///< along a side; a larger glyph is enlarged from that
+
 class TintedIcon final : public QIconEngine {
 public:
     TintedIcon(Glyph glyph, Colour tint) : glyph_(std::move(glyph)), tint_(tint) {}
@@ -55,9 +57,10 @@ QSize Glyph::size() const {
 void Glyph::paint(QPainter& painter, const QRectF& frame, const QColor& tint) const {
     const double scale = painter.device()->devicePixelRatio();
     const double side = std::min({size_, frame.width(), frame.height()});
-    QPixmap image = pixmap(qRound(side * scale), tint);
-    image.setDevicePixelRatio(scale);
-    painter.drawPixmap(frame.center() - QPointF(side, side) / 2, image);
+    const QPixmap image = pixmap(qRound(side * scale), tint);
+    QRectF square(QPointF(), QSizeF(1, 1) * qRound(side * scale) / scale); // whole pixels, which need no resampling
+    square.moveCenter(frame.center());
+    painter.drawPixmap(square, image, image.rect());
 }
 
 QIcon Glyph::icon(Colour tint) const {
@@ -67,7 +70,7 @@ QIcon Glyph::icon(Colour tint) const {
 QPixmap Glyph::pixmap(int side, const QColor& tint) const {
     if (side <= 0)
         return {};
-    QPixmap image(side, side);
+    QPixmap image(QSize(1, 1) * std::min(side, mostPixels));
     image.fill(Qt::transparent);
     QPainter painter(&image);
     shape_->render(&painter);

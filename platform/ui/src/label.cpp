@@ -15,7 +15,6 @@ constexpr QChar ellipsis = u'…';
 
 Label::Label(const TextStyle& style, Colour colour) {
     setTextFormat(Qt::PlainText);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setTextStyle(style);
     setColour(colour);
 }
@@ -40,10 +39,11 @@ void Label::setSelectable(bool selectable) {
 }
 
 QSize Label::sizeHint() const {
-    if (wordWrap())
-        return QLabel::sizeHint();
+    // Wrapping is for when room is short, so a label that may wrap still asks for its whole width.
     const QFontMetricsF metrics(font());
-    return {qCeil(metrics.horizontalAdvance(singleLine())), qCeil(metrics.height())};
+    const QSizeF size =
+        wordWrap() ? metrics.size(0, text()) : QSizeF(metrics.horizontalAdvance(singleLine()), metrics.height());
+    return {qCeil(size.width()), qCeil(size.height())};
 }
 
 QSize Label::minimumSizeHint() const {

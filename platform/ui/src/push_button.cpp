@@ -1,6 +1,7 @@
 #include "ui/push_button.h"
 
-#include "ui/mnemonic.h"
+#include "ui/plain_text.h"
+#include "ui/shortened_title.h"
 
 #include <QShortcut>
 #include <QStyleOptionButton>
@@ -30,7 +31,7 @@ PushButton::PushButton() {
 
 void PushButton::setTitle(const QString& title) {
     title_ = title;
-    setText(withoutMnemonic(title));
+    setText(plainTitle(title));
     setAccessibleName(title);
 }
 
@@ -98,6 +99,7 @@ void PushButton::paintBordered() {
         option.palette.setColor(QPalette::Button, colour(Colour::Accent));
     if (isEnabled() && inkColour() != Colour::Label)
         option.palette.setColor(QPalette::ButtonText, colour(inkColour()));
+    option.text = shortenedTitle(*this, QPushButton::sizeHint().width() - width());
     QStylePainter(this).drawControl(QStyle::CE_PushButton, option);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/segments.h"
 
-#include "ui/mnemonic.h"
+#include "ui/plain_text.h"
+#include "ui/shortened_title.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>
@@ -37,8 +38,8 @@ protected:
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), segmentRadius, segmentRadius);
 
         painter.setPen(ink);
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic,
-                         fontMetrics().elidedText(text(), Qt::ElideRight, width(), Qt::TextShowMnemonic));
+        const int shortfall = sizeHint().shrunkBy(titlePadding).width() - width();
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, shortenedTitle(*this, shortfall));
     }
 };
 
@@ -58,7 +59,7 @@ void Segments::setTitles(const QStringList& titles) {
     while (std::ssize(segments_) < titles.size())
         addSegment();
     for (std::size_t index = 0; const QString& title : titles)
-        segments_[index++]->setText(withoutMnemonic(title));
+        segments_[index++]->setText(plainTitle(title));
     select(-1);
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/Elements.h"
+
+namespace shell {
+
+/// An element whose view has a value, and that sends "change" with it when the user sets it.
+template <typename View>
+class Control : public ViewedAs<View> {
+public:
+    void remove() override {
+        onChange.clear();
+        Viewed::remove();
+    }
+
+    Hook<std::string>* valueHook(std::string_view event) override { return event == "change" ? &onChange : nullptr; }
+
+    Hook<std::string> onChange;
+};
+
+} // namespace shell

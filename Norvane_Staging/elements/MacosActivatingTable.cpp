@@ -1,0 +1,150 @@
+#include "shell/elements/MacosActivatingTable.h"
+
+#include "shell/attributes.h"
+#include "shell/records.h"
+#include "ui/glyph.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace shell {
+namespace {
+
+using Row = MacosActivatingTable::Row;
+
+constexpr int tableRowHeight = 24;
+constexpr int leastColumnWidth = 48; ///< unless it starts narrower
+constexpr int cellInset = 4;
+constexpr int symbolSize = 14;
+constexpr int nameInset = 24;
+constexpr ui::TextStyle cellStyle{.size = 12};
+
+constexpr std::pair<QStringView, QString Row::*> shownMembers[] = {
+    {u"name", &Row::name},         {u"size", &Row::size},     {u"status", &Row::status},
+    {u"imported", &Row::imported}, {u"device", &Row::device}, {u"alsoIn", &Row::alsoIn},
+};
+
+} // namespace
+
+Row Row::read(Members& members) {
+    return {
+        .identifier = members.text("identifier"),
+        .name = members.text("name"),
+        .size = members.text("size"),
+        .status = members.text("status"),
+        .imported = members.text("imported"),
+        .device = members.text("device"),
+        .alsoIn = members.text("alsoIn"),
+        .symbol = members.text("symbol"),
+    };
+}
+
+MacosActivatingTable::Column MacosActivatingTable::Column::read(Members& members) {
+    Column column{
+        .key = members.text("key"), .title = members.text("title"), .width = toLength(members.number("width"))};
+    column.leastWidth = std::min(column.width, leastColumnWidth);
+    return column;
+}
+
+MacosActivatingTable::MacosActivatingTable() : RowView(tableRowHeight, 0) {
+    setSelectionMode(ExtendedSelection);
+    header()->setFirstSectionMovable(true);
+    header()->setMinimumSectionSize(0);
+    header()->setTextElideMode(Qt::ElideRight);
+    header()->viewport()->installEventFilter(this);
+    connect(header(), &QHeaderView::sectionMoved, this, [this] { rearranged_ = true; });
+    connect(header(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { columnResized(column, width); });
+}
+
+void MacosActivatingTable::setRows(std::vector<Row> rows) {
+    replaceRows(rows_, std::move(rows));
+}
+
+void MacosActivatingTable::setColumns(Columns columns) {
+    header()->setStretchLastSection(false);
+    setColumnTitles({}); // or the header would hold on to the old order
+    columns_ = std::move(columns);
+    QStringList titles;
+    for (const Column& column : columns_)
+        titles.append(column.title);
+    setColumnTitles(titles);
+    for (int index = 0; index < titles.size(); ++index)
+        header()->resizeSection(index, columns_[index].width);
+    header()->setStretchLastSection(true);
+    rearranged_ = false;
+}
+
+QString MacosActivatingTable::cellText(int row, int column) const {
+    for (const auto& [key, member] : shownMembers) {
+        if (key == columns_[column].key)
+            return rows_[row].*member;
+    }
+    return {};
+}
+
+void MacosActivatingTable::paintCell(QPainter& painter, const QRect& cell, int row, int column) const {
+    const bool selected = selectedRows().contains(row);
+    const bool isName = columns_[column].key == u"name";
+    if (const auto symbol = isName ? ui::loadGlyph(rows_[row].symbol.toStdString(), symbolSize) : std::nullopt) {
+        symbol->paint(painter, QRect(cell.left() + cellInset, cell.top(), symbolSize, cell.height()),
+                      ui::colour(selected ? ui::Colour::SelectedText : ui::Colour::SecondaryLabel));
+    }
+    paintText(painter, cell.adjusted(isName ? nameInset : cellInset, 0, -cellInset, 0), cellText(row, column),
+              cellStyle, selected ? ui::Colour::SelectedText : ui::Colour::Label);
+}
+
+bool MacosActivatingTable::event(QEvent* event) {
+    // With a row to activate, Return is the table's and not the primary button's.
+    if (event->type() == QEvent::ShortcutOverride && activates(static_cast<QKeyEvent&>(*event))) {
+        event->accept();
+        return true;
+    }
+    return RowView::event(event);
+}
+
+bool MacosActivatingTable::eventFilter(QObject* watched, QEvent* event) {
+    // A column moves only when the header has seen the release.
+    if (event->type() == QEvent::MouseButtonRelease && watched == header()->viewport())
+        QMetaObject::invokeMethod(this, &MacosActivatingTable::reportArrangement, Qt::QueuedConnection);
+    return RowView::eventFilter(watched, event);
+}
+
+void MacosActivatingTable::keyPressEvent(QKeyEvent* event) {
+    if (!activates(*event))
+        return RowView::keyPressEvent(event);
+    const int current = currentIndex().row();
+    onActivate(selectedRows().contains(current) ? current : *selectedRows().rbegin());
+}
+
+void MacosActivatingTable::mouseDoubleClickEvent(QMouseEvent* event) {
+    RowView::mouseDoubleClickEvent(event);
+    if (const int row = rowAt(event->pos()); row >= 0 && event->button() == Qt::LeftButton)
+        onActivate(row);
+}
+
+bool MacosActivatingTable::activates(const QKeyEvent& event) const {
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && !selectedRows().empty();
+}
+
+void MacosActivatingTable::columnResized(int column, int width) {
+    const bool isBeingSet = !header()->stretchLastSection();
+    if (isBeingSet || header()->visualIndex(column) == header()->count() - 1)
+        return;
+    columns_[column].width = std::max(width, columns_[column].leastWidth);
+    header()->resizeSection(column, columns_[column].width);
+    rearranged_ = true;
+}
+
+void MacosActivatingTable::reportArrangement() {
+    if (!std::exchange(rearranged_, false))
+        return;
+    Columns arranged;
+    for (int place = 0; place < header()->count(); ++place)
+        arranged.push_back(columns_[header()->logicalIndex(place)]);
+    onArrange(std::move(arranged));
+}
+
+} // namespace shell
