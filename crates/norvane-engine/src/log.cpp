@@ -1,0 +1,71 @@
+#include "norvane_engine/log.h"
+
+#include "base/environment.h"
+
+#include <spdlog/cfg/env.h>
+#include <spdlog/sinks/ansicolor_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <array>
+#include <mutex>
+
+namespace norvane_engine::log {
+namespace {
+
+struct NamedLevel {
+    std::string_view name;
+    spdlog::level::level_enum level;
+};
+
+/// In the order of `Level`.
+constexpr std::array<NamedLevel, 5> levels{{{"error", spdlog::level::err},
+                                            {"warn", spdlog::level::warn},
+                                            {"info", spdlog::level::info},
+                                            {"debug", spdlog::level::debug},
+                                            {"trace", spdlog::level::trace}}};
+
+spdlog::level::level_enum level_of(Level level) {
+    return levels[static_cast<std::size_t>(level)].level;
+}
+
+/// Never destroyed, because an engine may still be running when the process ends.
+const std::shared_ptr<spdlog::logger>& logger() {
+    static const auto* const instance = [] {
+        const auto colour =
+            base::environment_variable("NO_COLOR") ? spdlog::color_mode::never : spdlog::color_mode::automatic;
+        const auto console = std::make_shared<spdlog::sinks::ansicolor_stderr_sink_mt>(colour);
+        const auto made = std::make_shared<spdlog::logger>("norvane_engine", console);
+        made->set_level(spdlog::level::off);
+        return new std::shared_ptr(made);
+    }();
+    return *instance;
+}
+
+void choose_level() {
+    if (base::environment_variable("SPDLOG_LEVEL")) {
+        spdlog::register_logger(logger());
+        spdlog::cfg::load_env_levels();
+        return;
+    }
+    const auto wanted = base::environment_variable("OVREL_LOG_LEVEL");
+    for (const auto& [name, level] : levels)
+        if (wanted == name)
+            logger()->set_level(level);
+}
+
+} // namespace
+
+void set_up() {
+    static std::once_flag once;
+    std::call_once(once, choose_level);
+}
+
+bool enabled(Level level) {
+    return logger()->should_log(level_of(level));
+}
+
+void write(Level level, std::string_view message) {
+    logger()->log(level_of(level), message);
+}
+
+} // namespace norvane_engine::log

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "norvane_engine/world/parameters.h"
+#include "norvane_engine/world/saturate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <span>
+
+namespace norvane_engine::world {
+
+using std::numbers::pi;
+
+inline constexpr double days_in_year = 365.25;
+
+/// Eases from 0 at 0 to 1 at 1, and is level outside.
+inline double smooth(double x) {
+    const double s = std::clamp(x, 0.0, 1.0);
+    return s * s * (3 - 2 * s);
+}
+
+inline double smoothstep(double from, double to, double x) {
+    return smooth((x - from) / (to - from));
+}
+
+template <typename Value>
+Value blend(const Value& from, const Value& to, double share) {
+    return from + (to - from) * share;
+}
+
+/// The remainder that is never negative.
+inline double wrap(double value, double period) {
+    const double rest = std::fmod(value, period);
+    return rest < 0 ? rest + period : rest;
+}
+
+/// Interpolates between the knots, along `ease`, and holds the last value beyond them.
+template <typename Ease = std::identity>
+double look_up(std::span<const Knot> table, double latitude, Ease ease = {}) {
+    for (std::size_t index = 1; index < table.size(); ++index) {
+        const Knot& from = table[index - 1];
+        const Knot& to = table[index];
+        if (latitude <= to.latitude)
+            return blend(from.value, to.value, ease((latitude - from.latitude) / (to.latitude - from.latitude)));
+    }
+    return table.back().value;
+}
+
+/// The channel nearest to a share of full intensity.
+inline std::uint8_t channel(double share) {
+    return saturate<std::uint8_t>(std::round(share * 255));
+}
+
+} // namespace norvane_engine::world
