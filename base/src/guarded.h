@@ -51,6 +51,19 @@ public:
 
     Access lock() { return Access(*this); }
 
+    /// An empty value when the lock is broken.
+    Value copy() {
+        const Access access = lock();
+        return access ? *access : Value{};
+    }
+
+    /// Returns the value that was there, so that it is destroyed outside the lock. When the lock is broken, `value` is
+    /// dropped and the result is empty.
+    Value exchange(Value value) {
+        const Access access = lock();
+        return access ? std::exchange(*access, std::move(value)) : Value{};
+    }
+
 private:
     std::mutex mutex_;
     bool broken_ = false;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace base {
 
@@ -14,8 +15,17 @@ namespace base {
 using Json = nlohmann::json;
 
 /// Exactly one value, or what is wrong with the text. Nesting is limited, so whatever parses can also be copied,
-/// compared and written without running out of stack.
+/// compared and written without running out of stack. An escaped lone surrogate, which a script writes for a text that
+/// was cut inside a character, becomes U+FFFD.
 Result<Json> parse_json(std::string_view text);
+
+struct KeyedJson {
+    Json value;
+    std::vector<std::string> keys; ///< of the outermost object, as often as each was written
+};
+
+/// As `parse_json`, for formats that refuse a repeated key.
+Result<KeyedJson> parse_keyed_json(std::string_view text);
 
 /// Compact text. Bytes that are not UTF-8 become U+FFFD.
 std::string json_text(const Json& value);

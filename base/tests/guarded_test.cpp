@@ -8,7 +8,7 @@ namespace base {
 namespace {
 
 TEST(Guarded, BreaksOnlyWhenAnExceptionLeavesALockedSection) {
-    Guarded<int> abandoned;
+    Guarded<int> abandoned(1);
     Guarded<int> used_while_unwinding;
     struct Cleanup {
         Guarded<int>& value;
@@ -22,9 +22,10 @@ TEST(Guarded, BreaksOnlyWhenAnExceptionLeavesALockedSection) {
 
     EXPECT_THROW(fault(), std::runtime_error);
     EXPECT_FALSE(abandoned.lock());
-    const auto access = used_while_unwinding.lock();
-    ASSERT_TRUE(access);
-    EXPECT_EQ(*access, 7);
+    EXPECT_EQ(abandoned.exchange(2), 0);
+    EXPECT_EQ(abandoned.copy(), 0);
+    EXPECT_EQ(used_while_unwinding.exchange(8), 7);
+    EXPECT_EQ(used_while_unwinding.copy(), 8);
 }
 
 } // namespace

@@ -18,6 +18,11 @@ TEST(Json, BracketsInStringsAreNoNesting) {
     EXPECT_EQ(parse_json("\"\\\"" + brackets + "\"").value(), "\"" + brackets);
 }
 
+TEST(Json, ReplacesLoneSurrogatesOnly) {
+    EXPECT_EQ(parse_json(R"("\ud83d\ud83d\ude00\uDE00 \\ud83d \ud83d")").value(), "\ufffd😀\ufffd \\ud83d \ufffd");
+    EXPECT_FALSE(parse_json(R"("\ud83)"));
+}
+
 TEST(Json, ReadsMembersByTypeAndWritesAnyText) {
     const Json object = parse_json(R"({"b": 1, "a": "x", "b": 2})").value();
     EXPECT_EQ(as_number(member(object, "b")), 2.0);
