@@ -14,9 +14,16 @@ std::string_view level_word(CoreLevel level) {
     return level_words[static_cast<std::size_t>(level)];
 }
 
-int parse_level(std::string_view word) {
+std::optional<CoreLevel> level_named(std::string_view word) {
     const auto found = std::ranges::find(level_words, word);
-    return found == level_words.end() ? 0 : level_number(static_cast<CoreLevel>(found - level_words.begin()));
+    if (found == level_words.end())
+        return std::nullopt;
+    return static_cast<CoreLevel>(found - level_words.begin());
+}
+
+int parse_level(std::string_view word) {
+    const auto level = level_named(word);
+    return level ? level_number(*level) : 0;
 }
 
 } // namespace ovrel::engine

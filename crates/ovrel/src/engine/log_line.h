@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,10 @@ constexpr int level_number(CoreLevel level) {
 /// "error", "warn", "info", "debug" or "trace".
 std::string_view level_word(CoreLevel level);
 
-/// The number of the level that `word` names exactly; 0, which no line passes, for any other text.
+/// The level whose word is exactly `word`.
+std::optional<CoreLevel> level_named(std::string_view word);
+
+/// The number of that level; 0, which no line passes, when there is none.
 int parse_level(std::string_view word);
 
 } // namespace ovrel::engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/files.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ovrel {
+
+/// Keeps the file for the life of the process. It gets a record of each fault that the core contains, and of the
+/// uncaught exception or fatal signal that ends the process; handlers that were installed before still run.
+void add_crash_log(base::File file);
+
+/// Appends `description` and a backtrace to each crash log, newest first. Returns a sentence for each that failed.
+std::vector<std::string> write_crash_record(std::string_view description);
+
+/// What the exception that is being handled says.
+std::string current_exception_text();
+
+} // namespace ovrel
