@@ -1,3 +1,4 @@
+import { memo } from "react";
 import type { Knob } from "../runtime/catalogue";
 import type { Actions } from "../state/app-root";
 import { capitalizeFirst, formatKnobValue } from "./format";
@@ -63,7 +64,7 @@ function SliderKnob({ knob, identifier, onChange }: ControlProps) {
 const controls = { switch: SwitchKnob, number: SliderKnob, whole: SliderKnob };
 
 /** A knob of any other kind has no control, and fails the render. */
-export function KnobControl({ knob, tune, within = "norvane.tuner" }: KnobControlProps) {
+export const KnobControl = memo(function KnobControl({ knob, tune, within = "norvane.tuner" }: KnobControlProps) {
     const Control = controls[knob.kind];
     return (
         <Control
@@ -72,4 +73,4 @@ export function KnobControl({ knob, tune, within = "norvane.tuner" }: KnobContro
             onChange={(payload) => tune(knob, Number(payload))}
         />
     );
-}
+});

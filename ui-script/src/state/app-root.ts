@@ -1,4 +1,4 @@
-import { useEffect, useState, type ReactNode } from "react";
+import { useCallback, useEffect, useState, type ReactNode } from "react";
 import { readVersion, requestQuit } from "../runtime/application";
 import type { Knob, Tuner } from "../runtime/catalogue";
 import { choosePreset, isTunerMode, readSettings, readTuner, requestRestart, tuneKnob, watchTuner } from "./tuner";
@@ -38,17 +38,20 @@ export function AppRoot({ shell }: { shell: Shell }): ReactNode {
     const tunerMode = tuner !== null;
     useEffect(() => (tunerMode ? watchTuner(setTuner) : undefined), [tunerMode]);
 
+    // The same function at every render, so that the controls of the other knobs have nothing to render.
+    const tune = useCallback((knob: Knob, value: number) => {
+        const saved = tuneKnob(knob, value);
+        if (saved) {
+            setSettings((knobs) => withValue(knobs, knob, value));
+            setTuner((view) => view && { ...view, knobs: withValue(view.knobs, knob, value) });
+        }
+        return saved;
+    }, []);
+
     const actions: Actions = {
         quit: requestQuit,
         restart: requestRestart,
-        tune(knob, value) {
-            const saved = tuneKnob(knob, value);
-            if (saved) {
-                setSettings((knobs) => withValue(knobs, knob, value));
-                setTuner((view) => view && { ...view, knobs: withValue(view.knobs, knob, value) });
-            }
-            return saved;
-        },
+        tune,
         preset(name) {
             if (!name) {
                 return false;
