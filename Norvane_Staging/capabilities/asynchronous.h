@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/build_settings.h"
 #include "os/http.h"
 #include "shell/capabilities/Arguments.h"
 #include "shell/capabilities/reply.h"
@@ -16,7 +15,7 @@ namespace shell {
 /// What the requests that are under way hang on. Destroying it abandons them, and waits for the workers.
 struct TaskContext {
     QObject owner; ///< of timers, process watches and queued blocks
-    os::HttpSession http{base::build_settings().trusted_certificate};
+    os::HttpSession http;
     std::vector<std::future<void>> workers;
 };
 

@@ -1,5 +1,7 @@
 #include "os/http.h"
 
+#include "base/build_settings.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslConfiguration>
@@ -56,11 +58,10 @@ HttpRequest redirected(HttpRequest request, const QUrl& target, int status) {
 /// One request with its redirects. It deletes itself when it is over.
 class Transfer final : public QObject {
 public:
-    Transfer(QNetworkAccessManager& manager, QByteArray trusted, HttpSession::Completion done,
+    Transfer(QNetworkAccessManager& manager, HttpSession::Completion done,
              HttpSession::BodySink sink)
         : QObject(&manager),
           manager_(manager),
-          trusted_(std::move(trusted)),
           done_(std::move(done)),
           sink_(std::move(sink)) {}
 
@@ -83,10 +84,11 @@ private:
         request.setTransferTimeout(static_cast<int>(request_.idleLimit.count()));
         for (const auto& [name, value] : request_.headers)
             request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
-        if (!trusted_.isEmpty() && request_.url.scheme() == "https") {
+        const auto trusted = QByteArray::fromStdString(std::string(base::build_settings().trusted_certificate));
+        if (!trusted.isEmpty() && request_.url.scheme() == "https") {
             QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
             configuration.addCaCertificates(QSslConfiguration::systemCaCertificates() +
-                                            QSslCertificate::fromData(trusted_));
+                                            QSslCertificate::fromData(trusted));
             request.setSslConfiguration(configuration);
         }
         return request;
@@ -143,7 +145,6 @@ private:
     }
 
     QNetworkAccessManager& manager_;
-    QByteArray trusted_;
     HttpSession::Completion done_;
     HttpSession::BodySink sink_;
     HttpRequest request_;
@@ -154,7 +155,7 @@ private:
 
 } // namespace
 
-HttpSession::HttpSession(std::string_view trustedCertificates) : trustedCertificates_(trustedCertificates) {}
+HttpSession::HttpSession() = default;
 
 HttpSession::~HttpSession() = default;
 
@@ -162,7 +163,7 @@ void HttpSession::send(HttpRequest request, Completion done, BodySink sink) {
     if (!manager_)
         manager_ = std::make_unique<QNetworkAccessManager>();
     auto* transfer =
-        new Transfer(*manager_, QByteArray::fromStdString(trustedCertificates_), std::move(done), std::move(sink));
+        new Transfer(*manager_, std::move(done), std::move(sink));
     transfer->start(std::move(request));
 }
 

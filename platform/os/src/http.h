@@ -44,7 +44,7 @@ struct HttpError {
 using HttpResult = base::Result<HttpResponse, HttpError>;
 
 /// HTTP and HTTPS, and no other scheme, without blocking the main thread, on which all of it is used. Redirects are
-/// followed, except from HTTPS to HTTP. Destroying the session abandons its requests.
+/// followed, except from HTTPS to HTTP. The build's own certificate, if it has one, is trusted beside the system's authorities. Destroying the session abandons its requests.
 class HttpSession {
 public:
     using Completion = std::function<void(HttpResult)>;
@@ -52,15 +52,13 @@ public:
     /// Takes the next piece of a body, or ends the transfer with a description of what went wrong.
     using BodySink = std::function<base::Result<void>(std::string_view)>;
 
-    /// `trustedCertificates` (PEM, may be empty) count beside the system's authorities.
-    explicit HttpSession(std::string_view trustedCertificates);
+    HttpSession();
     ~HttpSession();
 
     /// With a sink, the body is handed to it as it arrives, and the response's stays empty.
     void send(HttpRequest request, Completion done, BodySink sink = {});
 
 private:
-    std::string trustedCertificates_;
     std::unique_ptr<QNetworkAccessManager> manager_; ///< made for the first request: most runs send none
 };
 
