@@ -68,7 +68,8 @@ TEST(LogFile, ALineThatCannotBeWrittenIsDroppedAndTheNextTriesAgain) {
     log.flush();
 
     EXPECT_THAT(content_of(folder / "Logs/ovrel.log"),
-                testing::MatchesRegex(R"([0-9]{4}-..-..T..:..:..\.[0-9]{3}Z \[shell\] warn: kept)" "\n"));
+                testing::MatchesRegex(R"([0-9]{4}-..-..T..:..:..\.[0-9]{3}Z \[shell\] warn: kept)"
+                                      "\n"));
 }
 
 } // namespace

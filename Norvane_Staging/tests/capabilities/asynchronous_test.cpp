@@ -74,7 +74,8 @@ for name, entries in {
 END)"));
     const auto before = tree();
     for (const auto& [archive, content] : tree("bad")) {
-        EXPECT_EQ(await("desktopUpdateUnzip", {{"archive", "bad/" + archive}, {"destination", "new"}}), false) << archive;
+        EXPECT_EQ(await("desktopUpdateUnzip", {{"archive", "bad/" + archive}, {"destination", "new"}}), false)
+            << archive;
         ASSERT_TRUE(tree() == before) << archive;
     }
 }
@@ -86,8 +87,11 @@ TEST_F(Files, CopyingReplacesTheTargetAndRemovingFollowsNoLink) {
     EXPECT_EQ(tree("copy"), application);
 
     const auto before = tree();
-    for (const auto& [from, to] : {std::pair{"missing", "copy"}, {"app", "./app/"}, {"app", "link/bin"},
-                                   {"app/bin", "app"}, {"app", "no/folder"}})
+    for (const auto& [from, to] : {std::pair{"missing", "copy"},
+                                   {"app", "./app/"},
+                                   {"app", "link/bin"},
+                                   {"app/bin", "app"},
+                                   {"app", "no/folder"}})
         EXPECT_EQ(await("desktopUpdateCopy", {{"from", from}, {"to", to}}), false) << from << " to " << to;
     EXPECT_TRUE(tree() == before);
 
@@ -102,7 +106,8 @@ TEST_F(Files, ReplacingLeavesOnlyTheNewApplication) {
     // Shared memory is a file system of its own, with which nothing can be exchanged.
     const fs::path distant = "/dev/shm" / folder.path().filename();
     for (const fs::path& replacement : {folder / "app.update", distant}) {
-        run(fmt::format("rm -rf app; mkdir app app.old '{0}'; touch app/old app.old/older '{0}/new'", replacement.c_str()));
+        run(fmt::format("rm -rf app; mkdir app app.old '{0}'; touch app/old app.old/older '{0}/new'",
+                        replacement.c_str()));
         EXPECT_EQ(await("desktopUpdateReplace", {{"replacement", replacement}, {"installed", "app/"}}), true);
         EXPECT_EQ(tree(), (decltype(tree()){{"app", ""}, {"app/new", ""}}));
         EXPECT_EQ(fs::remove_all(replacement), 0);
@@ -114,9 +119,12 @@ TEST_F(Files, AReplacementThatFailsLosesNothing) {
     const auto before = tree();
     {
         const test_support::Unprivileged unprivileged;
-        for (const auto& [replacement, installed] :
-             {std::pair{"missing", "app"}, {"new", "lone"}, {"app", "app"}, {"app/a", "app"}, {"locked/new", "app"},
-              {"new", "locked/new"}}) {
+        for (const auto& [replacement, installed] : {std::pair{"missing", "app"},
+                                                     {"new", "lone"},
+                                                     {"app", "app"},
+                                                     {"app/a", "app"},
+                                                     {"locked/new", "app"},
+                                                     {"new", "locked/new"}}) {
             EXPECT_EQ(await("desktopUpdateReplace", {{"replacement", replacement}, {"installed", installed}}), false);
             EXPECT_EQ(tree(), before) << replacement << " for " << installed;
         }

@@ -55,9 +55,9 @@ TEST_F(Network, OnlyTextWithStatus200IsFetched) {
 TEST_F(Network, ATransferThatFailsIsLoggedAndLeavesNothing) {
     const std::string local = test_support::write_file(folder / "kept", "kept");
     const auto before = tree();
-    for (const std::string& url : {http + "/cut", http + "/cut-chunks", http + "/circle", https + "/status/200",
-                                   http + "/redirect/302?file://" + local, "file://" + local, local,
-                                   std::string("http://127.0.0.1:1/")}) {
+    for (const std::string& url :
+         {http + "/cut", http + "/cut-chunks", http + "/circle", https + "/status/200",
+          http + "/redirect/302?file://" + local, "file://" + local, local, std::string("http://127.0.0.1:1/")}) {
         EXPECT_EQ(fetch(url), nullptr) << url;
         EXPECT_THAT(takeLog(), StartsWith("[shell] error: fetch of " + url + " failed: "));
         for (const char* path : {"kept", "new/file"}) {
@@ -92,7 +92,8 @@ TEST_F(Network, ADownloadMakesItsFoldersAndReplacesWhatWasThere) {
 }
 
 TEST_F(Network, ARequestIsSentAsGivenAndAnyStatusComesBack) {
-    const Json sent = echo({{"url", http + "/echo"}, {"method", "PATCH"}, {"headers", {{"X-Key", "1"}}}, {"body", "é"}});
+    const Json sent =
+        echo({{"url", http + "/echo"}, {"method", "PATCH"}, {"headers", {{"X-Key", "1"}}}, {"body", "é"}});
     EXPECT_EQ(sent["method"], "PATCH");
     EXPECT_EQ(sent["headers"]["x-key"], "1");
     EXPECT_EQ(sent["body"], "é");
@@ -126,7 +127,8 @@ TEST_F(Network, ARedirectTakesCredentialsToNoOtherOrigin) {
 }
 
 TEST_F(Network, AFailedRequestIsLoggedWithoutItsSecrets) {
-    EXPECT_EQ(await("httpRequest", {{"url", "http://me:word@127.0.0.1:1/v1/groups/groups/x/a%20b?token#part"}}), nullptr);
+    EXPECT_EQ(await("httpRequest", {{"url", "http://me:word@127.0.0.1:1/v1/groups/groups/x/a%20b?token#part"}}),
+              nullptr);
     EXPECT_EQ(await("httpRequest", {{"url", "http://["}}), nullptr);
     EXPECT_EQ(await("httpRequest", {{"url", http + "/echo"}, {"headers", {{"A", "1\r\nB: 2"}}}}), nullptr);
     EXPECT_EQ(takeLog(), "[shell] error: the request to http://127.0.0.1/v1/groups/…/…/a%20b failed: QNetworkReply 1\n"

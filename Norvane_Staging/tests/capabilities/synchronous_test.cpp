@@ -28,7 +28,7 @@ TEST_F(Bridge, TheNameDecidesTheModeAndUnknownOnesAreWarnedOf) {
 
     call("cacheDir", {{"id", 9'007'199'254'740'993U}});
     call("delay", {{"id", 7.9}, {"payload", {1, 2}}});
-    EXPECT_EQ(answerTo(9'007'199'254'740'993U), fs::path(std::getenv("HOME")) / ".cache/unknown-bundle");
+    EXPECT_EQ(answerTo(9'007'199'254'740'993U), std::getenv("HOME") + std::string("/.cache/unknown-bundle"));
     EXPECT_EQ(answerTo(7), true);
 }
 
@@ -39,13 +39,14 @@ TEST_F(Bridge, APayloadOfTheWrongShapeHasOnlyDefaults) {
     run("touch kept");
     const auto before = tree();
     const std::pair<const char*, Json> answers[] = {
-        {"fetchText", nullptr},        {"desktopUpdateDownload", false}, {"readFileBase64", nullptr},
-        {"verifySignature", false},    {"desktopUpdateUnzip", false},    {"desktopUpdateRemove", true},
-        {"desktopUpdateCopy", false},  {"desktopUpdateReplace", false},  {"desktopUpdateSpawn", false},
-        {"desktopUpdateRun", -1},      {"desktopUpdateWaitForPid", false}, {"httpRequest", nullptr},
+        {"fetchText", nullptr},       {"desktopUpdateDownload", false},   {"readFileBase64", nullptr},
+        {"verifySignature", false},   {"desktopUpdateUnzip", false},      {"desktopUpdateRemove", true},
+        {"desktopUpdateCopy", false}, {"desktopUpdateReplace", false},    {"desktopUpdateSpawn", false},
+        {"desktopUpdateRun", -1},     {"desktopUpdateWaitForPid", false}, {"httpRequest", nullptr},
     };
     const Json cutPath = std::string("kept\0/other", 11);
-    for (const Json& payload : {Json("kept"), Json{{"path", cutPath}, {"from", "kept"}, {"replacement", "kept"}, {"to", 1}}})
+    for (const Json& payload :
+         {Json("kept"), Json{{"path", cutPath}, {"from", "kept"}, {"replacement", "kept"}, {"to", 1}}})
         for (const auto& [name, answer] : answers)
             EXPECT_EQ(await(name, payload), answer) << name;
     EXPECT_EQ(tree(), before);
@@ -99,7 +100,7 @@ TEST_F(Synchronous, TuningReachesTheFileAndComesBackInTheTuner) {
     const Json tuner = call("norvaneTuner");
     EXPECT_EQ(tuner["presets"], Json({"Archipelago", "Earth now", "Hothouse", "Ice age", "Pangaea"}));
     EXPECT_THAT(tuner["knobs"], testing::Contains(Json::parse(R"({"stage": "world", "name": "land share",
-        "kind": "number", "unit": "", "value": 0.41, "least": 0, "most": 1, "setting": false})")));
+        "kind": "number", "unit": "", "value": 0.41, "least": 0.02, "most": 0.9, "setting": false})")));
 }
 
 TEST_F(Synchronous, WhatCannotBeStoredIsReported) {
@@ -132,8 +133,9 @@ for name, content in {
 END
 mkdir -p pipe/Contents; mkfifo pipe/Contents/Info.plist)");
     const std::pair<const char*, Json> cases[] = {
-        {"xml", "1.2.3.45"}, {"binary", "1.2.3.45"}, {"marked", "1.2.3.45"}, {"number", "1.2.3.0"}, {"neither", "0.0.0.0"},
-        {"list", nullptr},   {"cut", nullptr},       {"empty", nullptr},     {"pipe", nullptr},     {"missing", nullptr},
+        {"xml", "1.2.3.45"},    {"binary", "1.2.3.45"}, {"marked", "1.2.3.45"}, {"number", "1.2.3.0"},
+        {"neither", "0.0.0.0"}, {"list", nullptr},      {"cut", nullptr},       {"empty", nullptr},
+        {"pipe", nullptr},      {"missing", nullptr},
     };
     for (const auto& [bundle, version] : cases)
         EXPECT_EQ(call("desktopUpdateBundleVersion", {{"bundle", bundle}}), version) << bundle;

@@ -58,12 +58,8 @@ HttpRequest redirected(HttpRequest request, const QUrl& target, int status) {
 /// One request with its redirects. It deletes itself when it is over.
 class Transfer final : public QObject {
 public:
-    Transfer(QNetworkAccessManager& manager, HttpSession::Completion done,
-             HttpSession::BodySink sink)
-        : QObject(&manager),
-          manager_(manager),
-          done_(std::move(done)),
-          sink_(std::move(sink)) {}
+    Transfer(QNetworkAccessManager& manager, HttpSession::Completion done, HttpSession::BodySink sink)
+        : QObject(&manager), manager_(manager), done_(std::move(done)), sink_(std::move(sink)) {}
 
     void start(HttpRequest request) {
         if (auto objection = objectionTo(request))
@@ -162,8 +158,7 @@ HttpSession::~HttpSession() = default;
 void HttpSession::send(HttpRequest request, Completion done, BodySink sink) {
     if (!manager_)
         manager_ = std::make_unique<QNetworkAccessManager>();
-    auto* transfer =
-        new Transfer(*manager_, std::move(done), std::move(sink));
+    auto* transfer = new Transfer(*manager_, std::move(done), std::move(sink));
     transfer->start(std::move(request));
 }
 

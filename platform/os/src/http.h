@@ -44,7 +44,8 @@ struct HttpError {
 using HttpResult = base::Result<HttpResponse, HttpError>;
 
 /// HTTP and HTTPS, and no other scheme, without blocking the main thread, on which all of it is used. Redirects are
-/// followed, except from HTTPS to HTTP. The build's own certificate, if it has one, is trusted beside the system's authorities. Destroying the session abandons its requests.
+/// followed, except from HTTPS to HTTP. The build's own certificate, if it has one, is trusted beside the system's
+/// authorities. Destroying the session abandons its requests.
 class HttpSession {
 public:
     using Completion = std::function<void(HttpResult)>;

@@ -1,0 +1,3 @@
+globalThis.__commit = () => {
+    throw new Error("nothing can be shown");
+};
