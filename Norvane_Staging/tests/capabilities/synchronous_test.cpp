@@ -122,7 +122,12 @@ TEST_F(Synchronous, ABundlesVersionComesFromEitherKindOfPropertyList) {
 import os, plistlib
 both = {"CFBundleShortVersionString": "1.2.3", "CFBundleVersion": "45", "Other": {"CFBundleVersion": "9"}}
 binary = plistlib.dumps(both, fmt=plistlib.FMT_BINARY)
+doubling = []
+for _ in range(60):
+    doubling = [doubling, doubling]
 for name, content in {
+    "shared": plistlib.dumps({**both, "A": doubling, "CFBundleVersion": "é"}, fmt=plistlib.FMT_BINARY),
+    "deep": b"<plist><dict><key>A</key>" + b"<array>" * 200000 + b"</array>" * 200000 + b"</dict></plist>",
     "xml": plistlib.dumps(both), "binary": binary, "marked": b"\xef\xbb\xbf" + plistlib.dumps(both),
     "number": plistlib.dumps({**both, "CFBundleVersion": 45}), "neither": plistlib.dumps({}),
     "list": plistlib.dumps([both]), "cut": binary[:-9], "empty": b"",
@@ -135,7 +140,7 @@ mkdir -p pipe/Contents; mkfifo pipe/Contents/Info.plist)");
     const std::pair<const char*, Json> cases[] = {
         {"xml", "1.2.3.45"},    {"binary", "1.2.3.45"}, {"marked", "1.2.3.45"}, {"number", "1.2.3.0"},
         {"neither", "0.0.0.0"}, {"list", nullptr},      {"cut", nullptr},       {"empty", nullptr},
-        {"pipe", nullptr},      {"missing", nullptr},
+        {"pipe", nullptr},      {"missing", nullptr},   {"shared", "1.2.3.é"},  {"deep", "0.0.0.0"},
     };
     for (const auto& [bundle, version] : cases)
         EXPECT_EQ(call("desktopUpdateBundleVersion", {{"bundle", bundle}}), version) << bundle;

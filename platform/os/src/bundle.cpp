@@ -4,44 +4,10 @@
 #include "os/this_process.h"
 
 #include <fmt/core.h>
-#include <plist/plist.h>
-
-#include <memory>
 
 namespace os {
-namespace {
 
 namespace fs = std::filesystem;
-using Texts = std::map<std::string, std::string, std::less<>>;
-
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-std::optional<Texts> topLevelTexts(std::string_view bytes) {
-    if (bytes.starts_with(byteOrderMark)) // allowed in XML, but libplist refuses it
-        bytes.remove_prefix(byteOrderMark.size());
-    plist_t root = nullptr;
-    plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root);
-    const std::unique_ptr<void, decltype(&plist_free)> rootOwner(root, plist_free);
-    if (plist_get_node_type(root) != PLIST_DICT)
-        return std::nullopt;
-
-    plist_dict_iter position = nullptr;
-    plist_dict_new_iter(root, &position);
-    const std::unique_ptr<void, decltype(&std::free)> positionOwner(position, std::free);
-    Texts texts;
-    while (true) {
-        char* key = nullptr;
-        plist_t value = nullptr;
-        plist_dict_next_item(root, position, &key, &value);
-        const std::unique_ptr<char, decltype(&std::free)> keyOwner(key, std::free);
-        if (!value)
-            return texts;
-        if (const char* text = plist_get_string_ptr(value, nullptr); key && text)
-            texts[key] = text;
-    }
-}
-
-} // namespace
 
 const Bundle& Bundle::main() {
     static const Bundle bundle = around(executablePath());

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "os/property_list.h"
+
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +43,7 @@ private:
 
     std::optional<std::filesystem::path> path_;
     std::filesystem::path resources_;
-    std::map<std::string, std::string, std::less<>> texts_;
+    PropertyTexts texts_;
 };
 
 } // namespace os
