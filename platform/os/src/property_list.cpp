@@ -74,9 +74,12 @@ public:
         values.take(count * referenceWidth_);
 
         PropertyTexts texts;
-        while (count-- > 0) {
+        for (std::size_t textBytes = 0; count > 0; --count) {
             const auto key = text(keys.bigEndian(referenceWidth_));
             const auto value = text(values.bigEndian(referenceWidth_));
+            textBytes += key.value_or("").size() + value.value_or("").size();
+            if (textBytes > mostTextBytes)
+                return std::nullopt;
             if (key && value)
                 texts[*key] = *value;
         }
@@ -84,7 +87,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t trailerBytes = 26; // without its padding
+    static constexpr std::size_t trailerBytes = 26;       // without its padding
+    static constexpr std::size_t mostTextBytes = 1 << 24; // entries can share one text any number of times
 
     enum class Kind : std::uint8_t { Ascii = 0x5, Utf16 = 0x6, Dictionary = 0xD };
 
