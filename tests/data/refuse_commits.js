@@ -1,3 +1,0 @@
-globalThis.__commit = () => {
-    throw new Error("nothing can be shown");
-};
