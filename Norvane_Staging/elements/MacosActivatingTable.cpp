@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -50,11 +51,12 @@ MacosActivatingTable::Column MacosActivatingTable::Column::read(Members& members
 
 MacosActivatingTable::MacosActivatingTable() : RowView(tableRowHeight, 0) {
     setSelectionMode(ExtendedSelection);
+    header()->setStretchLastSection(false); // it would never shrink back
     header()->setFirstSectionMovable(true);
     header()->setMinimumSectionSize(0);
     header()->setTextElideMode(Qt::ElideRight);
     header()->viewport()->installEventFilter(this);
-    connect(header(), &QHeaderView::sectionMoved, this, [this] { rearranged_ = true; });
+    connect(header(), &QHeaderView::sectionMoved, this, &MacosActivatingTable::columnsRearranged);
     connect(header(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { columnResized(column, width); });
 }
@@ -64,17 +66,14 @@ void MacosActivatingTable::setRows(std::vector<Row> rows) {
 }
 
 void MacosActivatingTable::setColumns(Columns columns) {
-    header()->setStretchLastSection(false);
+    const QScopedValueRollback fitting(fitting_, true);
     setColumnTitles({}); // or the header would hold on to the old order
     columns_ = std::move(columns);
     QStringList titles;
     for (const Column& column : columns_)
         titles.append(column.title);
     setColumnTitles(titles);
-    for (int index = 0; index < titles.size(); ++index)
-        header()->resizeSection(index, columns_[index].width);
-    header()->setStretchLastSection(true);
-    rearranged_ = false;
+    fitTable();
 }
 
 QString MacosActivatingTable::cellText(int row, int column) const {
@@ -112,6 +111,11 @@ bool MacosActivatingTable::eventFilter(QObject* watched, QEvent* event) {
     return RowView::eventFilter(watched, event);
 }
 
+void MacosActivatingTable::resizeEvent(QResizeEvent* event) {
+    fitTable();
+    RowView::resizeEvent(event);
+}
+
 void MacosActivatingTable::keyPressEvent(QKeyEvent* event) {
     if (!activates(*event))
         return RowView::keyPressEvent(event);
@@ -129,13 +133,27 @@ bool MacosActivatingTable::activates(const QKeyEvent& event) const {
     return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && !selectedRows().empty();
 }
 
+void MacosActivatingTable::fitTable() {
+    const QScopedValueRollback fitting(fitting_, true);
+    int room = viewport()->width();
+    for (int place = 0; place < header()->count(); ++place) {
+        const int column = header()->logicalIndex(place);
+        const int width = columns_[column].width;
+        header()->resizeSection(column, place + 1 == header()->count() ? std::max(width, room) : width);
+        room = std::max(0, room - width);
+    }
+}
+
 void MacosActivatingTable::columnResized(int column, int width) {
-    const bool isBeingSet = !header()->stretchLastSection();
-    if (isBeingSet || header()->visualIndex(column) == header()->count() - 1)
+    if (fitting_)
         return;
     columns_[column].width = std::max(width, columns_[column].leastWidth);
-    header()->resizeSection(column, columns_[column].width);
+    columnsRearranged();
+}
+
+void MacosActivatingTable::columnsRearranged() {
     rearranged_ = true;
+    fitTable();
 }
 
 void MacosActivatingTable::reportArrangement() {

@@ -55,16 +55,20 @@ protected:
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool activates(const QKeyEvent& event) const;
+    void fitTable();
     void columnResized(int column, int width);
+    void columnsRearranged();
     void reportArrangement();
 
     std::vector<Row> rows_;
     Columns columns_;         ///< as set, with their present widths
+    bool fitting_ = false;    ///< the header's changes are ours, not the user's
     bool rearranged_ = false; ///< since the last report
 };
 

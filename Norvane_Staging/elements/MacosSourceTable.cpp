@@ -3,8 +3,6 @@
 #include "shell/records.h"
 #include "ui/glyph.h"
 
-#include <algorithm>
-
 namespace shell {
 namespace {
 
@@ -16,7 +14,6 @@ constexpr int rowGap = 2;
 constexpr int cellInset = 6;
 constexpr int iconSide = 18;
 constexpr int iconGap = 8;
-constexpr int nameTop = 8;
 constexpr int lineGap = 2;
 constexpr ui::TextStyle nameStyle{.weight = QFont::Medium};
 constexpr ui::TextStyle detailStyle{.size = 11};
@@ -75,9 +72,8 @@ void MacosSourceTable::paintCell(QPainter& painter, const QRect& cell, int row, 
         icon->paint(painter, QRect(cell.left() + cellInset, cell.top(), iconSide, cell.height()),
                     ui::colour(colours.icon));
 
-    // With a large system font the lines move up rather than out of the row.
     const int spare = cell.height() - lineHeight(nameStyle) - lineGap - lineHeight(detailStyle);
-    QRect line = cell.adjusted(cellInset + iconSide + iconGap, std::min(nameTop, spare / 2), -cellInset, 0);
+    QRect line = cell.adjusted(cellInset + iconSide + iconGap, spare / 2, -cellInset, 0);
     line.setHeight(lineHeight(nameStyle));
     paintText(painter, line, shown.name, nameStyle, colours.name);
     line.translate(0, line.height() + lineGap);

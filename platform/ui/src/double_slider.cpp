@@ -1,6 +1,9 @@
 #include "ui/double_slider.h"
 
+#include "ui/theme.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -16,6 +19,8 @@ constexpr int freePositions = 10'000;
 constexpr int arrowKeySteps = 100; ///< from end to end
 constexpr int pageKeySteps = 10;
 constexpr int mostTicksDrawn = 100;
+constexpr int tickLength = 3;
+constexpr int tickRoom = tickLength + 1; ///< on both sides, since styles centre the track
 
 /// Wide enough for the distance between any two doubles, and to land on whole numbers exactly.
 using Wide = long double;
@@ -45,8 +50,8 @@ void DoubleSlider::setTickCount(int count) {
     setMaximum(hasTicks_ ? count - 1 : freePositions);
     setSingleStep(std::max(1, maximum() / arrowKeySteps));
     setPageStep(std::max(1, maximum() / pageKeySteps));
-    setTickInterval(1);
-    setTickPosition(hasTicks_ && count <= mostTicksDrawn ? TicksBelow : NoTicks);
+    updateGeometry();
+    update();
     showNumber();
 }
 
@@ -65,19 +70,29 @@ double DoubleSlider::number() const {
 }
 
 QSize DoubleSlider::sizeHint() const {
-    return {preferredWidth, QSlider::sizeHint().height()};
+    return {preferredWidth, QSlider::sizeHint().height() + (showsTicks() ? 2 * tickRoom : 0)};
+}
+
+void DoubleSlider::paintEvent(QPaintEvent* event) {
+    QSlider::paintEvent(event);
+    if (!showsTicks())
+        return;
+    // The style's own ticks vanish in a dark theme, and push the handle out of the widget.
+    const int handleWidth = handleRect().width();
+    QPainter painter(this);
+    for (int tick = 0; tick <= maximum(); ++tick) {
+        const int x = handleWidth / 2 + QStyle::sliderPositionFromValue(0, maximum(), tick, width() - handleWidth);
+        painter.fillRect(x, height() - tickLength, 1, tickLength, colour(Colour::TertiaryLabel));
+    }
 }
 
 void DoubleSlider::mousePressEvent(QMouseEvent* event) {
     draggedThrough_.clear();
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-    if (event->button() != Qt::LeftButton || handle.contains(event->pos()))
+    if (event->button() != Qt::LeftButton || handleRect().contains(event->pos()))
         return QSlider::mousePressEvent(event);
 
     // Styles differ in whether a click on the track pages or jumps, but all of them jump for some button.
-    const auto jumping = Qt::MouseButtons(style()->styleHint(QStyle::SH_Slider_AbsoluteSetButtons, &option, this));
+    const auto jumping = Qt::MouseButtons(style()->styleHint(QStyle::SH_Slider_AbsoluteSetButtons, nullptr, this));
     const Qt::MouseButton button = jumping.testFlag(Qt::LeftButton) ? Qt::LeftButton : Qt::MiddleButton;
     QMouseEvent jump(event->type(), event->position(), event->globalPosition(), button, button, event->modifiers());
     QSlider::mousePressEvent(&jump);
@@ -85,6 +100,16 @@ void DoubleSlider::mousePressEvent(QMouseEvent* event) {
 
 void DoubleSlider::wheelEvent(QWheelEvent* event) {
     event->ignore();
+}
+
+bool DoubleSlider::showsTicks() const {
+    return hasTicks_ && maximum() < mostTicksDrawn;
+}
+
+QRect DoubleSlider::handleRect() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
 }
 
 double DoubleSlider::numberAt(int position) const {

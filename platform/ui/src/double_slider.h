@@ -32,10 +32,13 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    bool showsTicks() const;
+    QRect handleRect() const;
     double numberAt(int position) const;
     void showNumber();
     void moved(int position);
@@ -45,7 +48,7 @@ private:
     double most_ = 1;
     double number_ = 0;
     bool hasTicks_ = false;
-    std::vector<double> draggedThrough_;
+    std::vector<double> draggedThrough_; ///< what the listener has heard since the last press, and may echo
     std::optional<double> afterDrag_;
 };
 

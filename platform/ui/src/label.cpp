@@ -14,6 +14,7 @@ constexpr QChar ellipsis = u'…';
 } // namespace
 
 Label::Label(const TextStyle& style, Colour colour) {
+    spreadFontChanges();
     setTextFormat(Qt::PlainText);
     setTextStyle(style);
     setColour(colour);

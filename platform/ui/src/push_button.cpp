@@ -11,8 +11,11 @@ namespace ui {
 namespace {
 
 constexpr QSize imageOnlySize(28, 28);
-constexpr double imageOnlyRadius = 6;
-constexpr int titlePadding = 8; ///< on each side, beyond the style's own, which leaves a long title almost none
+constexpr double cornerRadius = 4;
+constexpr int leastHeight = 24; ///< so that buttons with and without a glyph line up
+constexpr int titlePadding = 6; ///< on each side, at the least
+constexpr int glyphGap = 6;
+constexpr int pressedDarkness = 120; ///< percent
 
 QList<QKeySequence> sequencesOf(PushButton::Key key) {
     if (key == PushButton::Key::Return)
@@ -59,14 +62,33 @@ void PushButton::setKey(Key key) {
 }
 
 QSize PushButton::sizeHint() const {
-    return look_.imageOnly ? imageOnlySize : QPushButton::sizeHint() + QSize(2 * titlePadding, 0);
+    if (look_.imageOnly)
+        return imageOnlySize;
+    // Styles leave a long title almost no padding.
+    return minimumSizeHint().grownBy({titlePadding, 0, titlePadding, 0}).expandedTo(QPushButton::sizeHint());
+}
+
+QSize PushButton::minimumSizeHint() const {
+    if (look_.imageOnly)
+        return imageOnlySize;
+    const int glyphWidth = look_.glyph ? iconSize().width() + glyphGap : 0;
+    return {glyphWidth + fontMetrics().size(Qt::TextShowMnemonic, text()).width() + 2 * titlePadding,
+            std::max(leastHeight, QPushButton::sizeHint().height())};
 }
 
 void PushButton::paintEvent(QPaintEvent*) {
-    if (look_.imageOnly)
-        paintImageOnly();
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (look_.imageOnly || (look_.selected && isEnabled()))
+        paintPlate(painter, option);
     else
-        paintBordered();
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    if (!look_.imageOnly)
+        paintLabel(painter, option);
+    else if (look_.glyph)
+        look_.glyph->paint(painter, rect(), colour(isEnabled() ? inkColour() : Colour::DisabledText));
 }
 
 Colour PushButton::inkColour() const {
@@ -77,30 +99,24 @@ Colour PushButton::inkColour() const {
     return look_.destructive ? Colour::Red : Colour::Label;
 }
 
-void PushButton::paintImageOnly() {
-    QStyleOptionButton option;
-    initStyleOption(&option);
+void PushButton::paintPlate(QPainter& painter, const QStyleOptionButton& option) const {
     const bool showsFocus = hasFocus() && option.state.testFlag(QStyle::State_KeyboardFocusChange);
-
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(showsFocus ? QPen(colour(Colour::Accent)) : Qt::NoPen);
-    if (isEnabled() && (isDown() || underMouse()))
+    painter.setPen(showsFocus ? QPen(colour(Colour::SecondaryLabel)) : Qt::NoPen);
+    if (!look_.imageOnly)
+        painter.setBrush(isDown() ? colour(Colour::Accent).darker(pressedDarkness) : colour(Colour::Accent));
+    else if (isEnabled() && (isDown() || underMouse()))
         painter.setBrush(colour(isDown() ? Colour::DisabledText : Colour::Separator));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), imageOnlyRadius, imageOnlyRadius);
-    if (look_.glyph)
-        look_.glyph->paint(painter, rect(), colour(isEnabled() ? inkColour() : Colour::DisabledText));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
 }
 
-void PushButton::paintBordered() {
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    if (isEnabled() && look_.selected)
-        option.palette.setColor(QPalette::Button, colour(Colour::Accent));
+void PushButton::paintLabel(QPainter& painter, QStyleOptionButton option) const {
+    option.text = shortenedTitle(*this, minimumSizeHint().width() - width());
+    if (look_.glyph && !title_.isEmpty())
+        option.text.prepend(u' '); // styles set the glyph hard against the title
     if (isEnabled() && inkColour() != Colour::Label)
         option.palette.setColor(QPalette::ButtonText, colour(inkColour()));
-    option.text = shortenedTitle(*this, QPushButton::sizeHint().width() - width());
-    QStylePainter(this).drawControl(QStyle::CE_PushButton, option);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
 }
 
 } // namespace ui

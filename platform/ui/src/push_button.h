@@ -28,15 +28,15 @@ public:
     void setKey(Key key);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Colour inkColour() const;
-    void paintImageOnly();
-    void paintBordered();
+    void paintPlate(QPainter& painter, const QStyleOptionButton& option) const;
+    void paintLabel(QPainter& painter, QStyleOptionButton option) const;
 
     QString title_;
     Look look_;

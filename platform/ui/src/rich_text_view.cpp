@@ -28,6 +28,7 @@ QTextBlockFormat blockFormat(const RichText::Spacing& spacing) {
 } // namespace
 
 RichTextView::RichTextView() {
+    spreadFontChanges();
     setReadOnly(true);
     setUndoRedoEnabled(false);
     setTabChangesFocus(true);

@@ -11,7 +11,7 @@
 namespace ui {
 namespace {
 
-constexpr double highlightRadius = 5;
+constexpr int highlightRadius = 5;
 constexpr int cellPadding = 28; ///< beside the text of a column that is fitted to its content
 
 class FixedHeight final : public QStyledItemDelegate {
@@ -167,7 +167,10 @@ void RowView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, con
     if (selected_.contains(row) || hasKeyboard) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(colour(selected_.contains(row) ? Colour::Accent : Colour::Separator));
-        painter->drawRoundedRect(band, highlightRadius, highlightRadius);
+        // Selected neighbours form one block: the corners between them lie outside the clip.
+        const auto reach = [&](int neighbour) { return selected_.contains(neighbour) ? highlightRadius : 0; };
+        painter->setClipRect(band);
+        painter->drawRoundedRect(band.adjusted(0, -reach(row - 1), 0, reach(row + 1)), highlightRadius, highlightRadius);
     }
     for (int column = 0; column < model_->columnCount(); ++column) {
         const QRect cell(columnViewportPosition(column), band.top(), columnWidth(column), band.height());
@@ -208,9 +211,11 @@ void RowView::contextMenuEvent(QContextMenuEvent* event) {
 void RowView::revealSelection() {
     if (selected_.empty())
         return;
-    const int sideways = horizontalScrollBar()->value();
-    scrollTo(model_->index(*selected_.begin(), 0));
-    horizontalScrollBar()->setValue(sideways);
+    // Qt's own scrollTo moves sideways as well, and stops one pixel short.
+    const QRect row = rowRect(*selected_.begin());
+    updateGeometries();
+    const int distance = std::min(row.top(), std::max(0, row.bottom() + 1 - viewport()->height()));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + distance);
 }
 
 } // namespace ui

@@ -1,8 +1,10 @@
 #include "ui/theme.h"
 
+#include <QApplication>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QPalette>
+#include <QPointer>
+#include <QWidget>
 
 namespace ui {
 namespace {
@@ -16,6 +18,19 @@ QColor fadedLabel(float opacity) {
     faded.setAlphaF(faded.alphaF() * opacity);
     return faded;
 }
+
+class FontChangeSpreader final : public QObject {
+public:
+    FontChangeSpreader() : QObject(qApp) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ApplicationFontChange && watched == qApp) {
+            for (QWidget* widget : QApplication::allWidgets())
+                QApplication::postEvent(widget, new QEvent(QEvent::ApplicationFontChange));
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -62,6 +77,12 @@ QFont font(const TextStyle& style) {
     else
         styled.setPixelSize(qRound(system.pixelSize() * scale));
     return styled;
+}
+
+void spreadFontChanges() {
+    static QPointer<FontChangeSpreader> spreader;
+    if (!spreader)
+        spreader = new FontChangeSpreader;
 }
 
 } // namespace ui

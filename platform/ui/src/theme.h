@@ -37,4 +37,8 @@ struct TextStyle {
 
 QFont font(const TextStyle& style);
 
+/// From the first call on, `QEvent::ApplicationFontChange` reaches every widget. Qt tells only windows, and a widget
+/// with a font of its own inherits no change from them.
+void spreadFontChanges();
+
 } // namespace ui
