@@ -30,6 +30,7 @@ QList<QKeySequence> sequencesOf(PushButton::Key key) {
 PushButton::PushButton() {
     setAutoDefault(false); // in a dialog, taking the focus would otherwise take Return as well
     setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void PushButton::setTitle(const QString& title) {

@@ -170,7 +170,8 @@ void RowView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, con
         // Selected neighbours form one block: the corners between them lie outside the clip.
         const auto reach = [&](int neighbour) { return selected_.contains(neighbour) ? highlightRadius : 0; };
         painter->setClipRect(band);
-        painter->drawRoundedRect(band.adjusted(0, -reach(row - 1), 0, reach(row + 1)), highlightRadius, highlightRadius);
+        painter->drawRoundedRect(band.adjusted(0, -reach(row - 1), 0, reach(row + 1)), highlightRadius,
+                                 highlightRadius);
     }
     for (int column = 0; column < model_->columnCount(); ++column) {
         const QRect cell(columnViewportPosition(column), band.top(), columnWidth(column), band.height());
