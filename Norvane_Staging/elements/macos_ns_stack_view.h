@@ -3,6 +3,8 @@
 #include "shell/Elements.h"
 #include "ui/stack_layout.h"
 
+#include <optional>
+
 namespace shell {
 
 /// A column or a row.

@@ -39,7 +39,7 @@ RendererFixture::RendererFixture()
 RendererFixture::~RendererFixture() = default;
 
 void RendererFixture::commit(const std::vector<RenderCommand>& commands) {
-    renderer_.commit(commands, true);
+    commitNow(commands);
     settle();
 }
 

@@ -40,6 +40,9 @@ protected:
 
     void commit(const std::vector<ovrel::engine::RenderCommand>& commands);
 
+    /// Commits without running the event loop afterwards.
+    void commitNow(const std::vector<ovrel::engine::RenderCommand>& commands) { renderer_.commit(commands, true); }
+
     ElementId create(const std::string& kind, const Attributes& attributes = {}, const Ids& children = {});
     void set(ElementId id, const std::string& name, const std::string& value);
     void setChildren(ElementId id, const Ids& children);

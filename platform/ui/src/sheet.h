@@ -7,13 +7,15 @@
 
 namespace ui {
 
-/// A frameless dialog that blocks one window and stays on it. Only `end` takes it down: neither Escape nor the window
-/// manager does, so a button that cancels needs Escape as its shortcut. Hold it in an `Owned`.
+/// A frameless dialog that blocks one window and stays on it. It ends with `end`, or when that window is hidden.
+/// Neither Escape nor the window manager ends it, so a button that cancels needs Escape as its shortcut. Hold it in an
+/// `Owned`.
 class Sheet : public QDialog {
 public:
     using Completion = std::function<void(DialogCode response)>;
 
     Sheet();
+    ~Sheet() override;
 
     /// Shows the sheet on a window, which may be a sheet itself, and returns at once.
     void begin(QWidget& window, Completion completion = {});
@@ -30,12 +32,14 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void followParent();
 
     QPointer<QWidget> parent_;
+    QPointer<QWidget> scrim_; ///< a child of the parent, which it dims
     Completion completion_;
 };
 

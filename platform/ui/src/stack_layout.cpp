@@ -19,10 +19,6 @@ int along(Qt::Orientation axis, QSize size) {
     return axis == Qt::Vertical ? size.height() : size.width();
 }
 
-bool isSpacer(const QLayoutItem& item) {
-    return dynamic_cast<const SpacerView*>(item.widget()) != nullptr;
-}
-
 bool isFlexible(const QLayoutItem& item) {
     const auto* stack = dynamic_cast<const StackLayout*>(item.widget()->layout());
     const bool fillsParent = stack && stack->rules().distribution != Distribution::Pack;
@@ -30,6 +26,10 @@ bool isFlexible(const QLayoutItem& item) {
 }
 
 } // namespace
+
+bool isSpacer(const QLayoutItem& item) {
+    return dynamic_cast<const SpacerView*>(item.widget()) != nullptr;
+}
 
 void StackLayout::setRules(const StackRules& rules) {
     if (std::exchange(rules_, rules) != rules)

@@ -12,6 +12,8 @@ public:
     QSize sizeHint() const override { return {0, 0}; }
 };
 
+bool isSpacer(const QLayoutItem& item);
+
 /// Where the room goes that a stack has to spare along its axis.
 enum class Distribution {
     Pack,   ///< after the last view

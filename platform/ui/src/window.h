@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/main_menu.h"
+#include "ui/view_layout.h"
+
+#include <functional>
+
+namespace ui {
+
+/// A top-level window: the main menu, a toolbar if it has one, and the content. Sizes are those of the content alone.
+class Window final : public QWidget {
+public:
+    Window();
+
+    void setTitle(const QString& title);
+
+    /// Each takes at most one view.
+    void setContent(const Views& views);
+    void setToolbar(const Views& views);
+
+    QWidget& contentView() const { return *content_; }
+
+    QSize contentSize() const { return size() - QSize(0, barsHeight_); }
+    void setContentSize(QSize size);
+
+    QSize minimumContentSize() const { return minimumContentSize_; }
+    void setMinimumContentSize(QSize size);
+
+    void center();
+
+    /// Undoes minimising.
+    void restore();
+
+    /// Restores and shows the window, and gives it the keyboard.
+    void bringToFront();
+
+    /// Called when the user closes the window, but not when it is hidden.
+    std::function<void()> onClose;
+
+protected:
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    /// The window grows or shrinks with its bars, so that the content keeps its size.
+    void fitBars();
+    void arrange();
+
+    MenuBar* menuBar_;
+    QWidget* toolbar_;
+    QWidget* content_;
+    ViewLayout* toolbarLayout_;
+    ViewLayout* contentLayout_;
+    int barsHeight_ = 0;
+    QSize minimumContentSize_{1, 1};
+};
+
+/// The windows that are on screen or minimised, by title.
+std::vector<Window*> openWindows();
+
+} // namespace ui
