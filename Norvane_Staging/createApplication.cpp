@@ -4,6 +4,7 @@
 #include "os/bundle.h"
 #include "os/this_process.h"
 #include "shell/lifecycle.h"
+#include "ui/flat_style.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -59,6 +60,7 @@ std::unique_ptr<QApplication> createApplication() {
     const os::Bundle& bundle = os::Bundle::main();
     QApplication::setDesktopFileName(QString::fromStdString(bundle.identifier().value_or("")));
     auto application = startQt();
+    ui::adoptFlatStyle();
     QApplication::setQuitOnLastWindowClosed(false); // the script decides
     if (const auto icon = bundle.resource("AppIcon", "svg"))
         QApplication::setWindowIcon(QIcon(QString::fromStdString(*icon)));

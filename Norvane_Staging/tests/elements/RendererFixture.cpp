@@ -1,5 +1,6 @@
 #include "RendererFixture.h"
 
+#include "ui/flat_style.h"
 #include "ui/placement.h"
 
 #include <QTest>
@@ -34,7 +35,9 @@ RendererFixture::RendererFixture()
     : renderer_([this](ElementId id, std::string event, std::optional<std::string> value) {
           events_.push_back({id, std::move(event), std::move(value)});
           onEvent();
-      }) {}
+      }) {
+    ui::adoptFlatStyle();
+}
 
 RendererFixture::~RendererFixture() = default;
 

@@ -23,15 +23,16 @@ public:
     QSize sizeHint() const override { return preferredSize; }
 
     QRect divider() const {
-        const int room = std::max(0, geometry().width() - dividerWidth);
+        const int room = std::max(0, parentWidget()->width() - dividerWidth);
         int leading = qRound(leadingShare * room);
         if (fixedWidth)
             leading = fixedSide == Side::Leading ? *fixedWidth : room - *fixedWidth;
-        return {std::clamp(leading, 0, room), 0, dividerWidth, geometry().height()};
+        return {std::clamp(leading, 0, room), 0, dividerWidth, parentWidget()->height()};
     }
 
     void setGeometry(const QRect& bounds) override {
         ViewLayout::setGeometry(bounds);
+        parentWidget()->update();
         grip->setVisible(count() == 2 && !fixedWidth);
         if (count() == 1)
             itemAt(0)->widget()->setGeometry(bounds);
