@@ -31,8 +31,8 @@ class Window:
         self.number = number
 
     def size(self):
-        geometry = dict(line.split("=") for line in self.desktop.xdotool("getwindowgeometry", "--shell", self.number))
-        return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        geometry = self.desktop.values("getwindowgeometry", "--shell", self.number)
+        return geometry["WIDTH"], geometry["HEIGHT"]
 
     def point_at(self, x, y):
         self.desktop.xdotool("mousemove", "--window", self.number, x, y)
@@ -41,9 +41,21 @@ class Window:
         self.point_at(x, y)
         self.desktop.xdotool("click", 1)
 
-    def press(self, keys):
+    def drag(self, start, end):
+        self.point_at(*start)
+        self.desktop.xdotool("mousedown", 1)
+        self.point_at(*end)
+        self.desktop.xdotool("mouseup", 1)
+
+    def press(self, *keys):
         self.desktop.xdotool("windowactivate", "--sync", self.number)
-        self.desktop.xdotool("key", keys)
+        self.desktop.xdotool("key", *keys)
+
+    def picture(self):
+        """What the screen shows where the window is."""
+        # The position that xdotool gives for a window counts its frame twice; the pointer's can be trusted.
+        pointer = self.desktop.values("mousemove", "--window", self.number, 0, 0, "getmouselocation", "--shell")
+        return self.desktop.screenshot().crop(pointer["X"], pointer["Y"], *self.size())
 
 
 class DesktopTest(ProgramTest):
@@ -71,6 +83,10 @@ class DesktopTest(ProgramTest):
         """The lines that it prints; none when it finds nothing."""
         return subprocess.run(["xdotool", *map(str, words)], env=self.environment, capture_output=True, text=True,
                               timeout=PATIENCE_SECONDS).stdout.splitlines()
+
+    def values(self, *words):
+        """The numbers that xdotool prints as NAME=value."""
+        return {name: int(value) for name, value in (line.split("=") for line in self.xdotool(*words))}
 
     def find_window(self, pid, title):
         # Under the C locale Qt leaves empty the name that xdotool searches.
