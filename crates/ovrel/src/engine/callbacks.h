@@ -31,7 +31,8 @@ class CapabilityCallback {
 public:
     virtual ~CapabilityCallback() = default;
 
-    /// Payload and answer are JSON texts. The script may be blocked on the answer, so this must never wait for it.
+    /// Payload and answer are JSON texts. The script may be blocked on the answer, so this must never wait for it,
+    /// as `shutdown` would.
     virtual std::string capability(const std::string& name, const std::string& payload) = 0;
 };
 

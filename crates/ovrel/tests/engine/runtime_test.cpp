@@ -81,10 +81,14 @@ TEST_F(Runtime, ErrorsEndOnlyTheirOwnCallEvenAfterAFailedBoot) {
 }
 
 TEST_F(Runtime, TasksGetElevenRoundsToSettleAndGoOnInTheNextTurn) {
+    // Each round renders one command, and has a timer whose promise job sets the timer of the next.
     const BootReport report = boot_with(R"(
-        boot() { globalThis.left = 13; const again = () => setTimeout(() => Promise.resolve().then(step)); 
-                 const step = () => { if (left-- > 0) again() };
-                 globalThis.__flushTasks = (flush => () => { remove(1); return flush() })(__flushTasks); step() },
+        boot() {
+            const flush = __flushTasks;
+            __flushTasks = () => { remove(1); return flush() };
+            const step = left => left > 0 && setTimeout(() => Promise.resolve(left - 1).then(step));
+            step(13);
+        },
         sendEvent() {})");
     EXPECT_TRUE(report.failed);
     EXPECT_THAT(texts_of(report.logs), ElementsAre("error: Error: the tasks did not settle"));
