@@ -5,7 +5,8 @@ find_program(OPENSSL openssl REQUIRED)
 set(publisher_folder ${CMAKE_CURRENT_BINARY_DIR}/publisher)
 
 function(run_openssl)
-    execute_process(COMMAND ${OPENSSL} ${ARGN} WORKING_DIRECTORY ${publisher_folder} ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${OPENSSL} ${ARGN}
+        WORKING_DIRECTORY ${publisher_folder} ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
 # The address is linked into the programs, so the system cannot pick a free port. All of 127.0.0.0/8 is loopback: a

@@ -5,7 +5,7 @@ import { isHealthRun, runUpdate } from "./update/flow";
 
 /**
  * Draws the interface and starts the update flow. Only a health check fails over a render that failed: an ordinary
- * start goes on, since an update may be what mends it.
+ * start goes on, since an update may be what repairs it.
  */
 export function bootApp(shell: Shell): ScriptResult {
     const { failed } = renderApp(<AppRoot shell={shell} />);

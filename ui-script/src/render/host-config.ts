@@ -17,7 +17,7 @@ const synchronousPriority = () => DiscreteEventPriority;
 
 /**
  * What React's reconciler drives. It has no members for microtasks, so React's work goes on the prelude's timers; and
- * none for Suspense, transitions or portals, so the screens must not use those.
+ * none for Suspense, Activity, transitions or portals, so the screens must not use those.
  */
 export const hostConfig = {
     supportsMutation: true,

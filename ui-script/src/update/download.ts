@@ -21,7 +21,7 @@ export async function fetchManifest(): Promise<ScriptResult<UpdateManifest>> {
     return manifest === null ? updateError(`the manifest at ${manifestAddress} was rejected`) : okResult(manifest);
 }
 
-/** Gives the path of the archive, which exists only if its signature has verified. */
+/** Gives the path of the archive once its signature has verified; otherwise the download is removed. */
 async function fetchArchive(manifest: UpdateManifest, residue: string): Promise<ScriptResult<string>> {
     const { version, url, signature_b64 } = manifest;
     const archive = `${residue}/${product.productName}-${version}.app.zip`;
@@ -75,7 +75,7 @@ export async function downloadUpdate(manifest: UpdateManifest): Promise<ScriptRe
     return okResult(undefined);
 }
 
-/** The user hears only of success. After a failure the next start tries again. */
+/** The user hears only of success; the next start looks again. */
 export async function checkForUpdate(): Promise<void> {
     if (artifactHost === "") {
         return;
