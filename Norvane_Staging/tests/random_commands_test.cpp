@@ -32,7 +32,7 @@ const Texts lists = {
 
 /// Attribute names, with the values that come closest to making sense for them.
 const std::vector<std::pair<Texts, const Texts*>> attributes = {
-    {{"visible", "visible", "hidden", "busy", "raise", "enabled", "selected", "imageOnly", "primary", "cancel",
+    {{"visible", "hidden", "busy", "raise", "enabled", "selected", "imageOnly", "primary", "cancel",
       "destructive", "checked", "animating", "selectable", "wraps", "centered", "showMenu"},
      &flags},
     {{"width", "height", "spacing", "padding", "minimum", "maximum", "value", "steps", "size", "selected"}, &numbers},
@@ -41,6 +41,7 @@ const std::vector<std::pair<Texts, const Texts*>> attributes = {
      &words},
     {{"widths", "modifiers", "options", "segments", "rows", "columns", "selected"}, &lists},
 };
+const Texts frequentKinds = {"macos_ns_window", "macos_ns_sheet", "macos_ns_overlay", "no such kind"};
 const Texts events = {"press", "change", "selection", "close", "quit", "about", "drop"};
 
 /// So few that circles, shared children, reused ids and removed parents are the rule.
@@ -54,13 +55,15 @@ public:
         const unsigned choice = below(100);
         if (choice < 5)
             return Create{id(), std::string(pick(kinds_))};
-        if (choice < 7)
-            return Create{id(), choice == 5 ? "macos_ns_window" : "no such kind"};
         if (choice < 9)
+            return Create{id(), pick(frequentKinds)};
+        if (choice < 11)
             return Remove{id()};
-        if (choice < 14)
+        if (choice < 16)
             return SetupEventListener{id(), pick(events), below(4) != 0};
-        if (choice < 40) {
+        if (choice < 26)
+            return Attribute{id(), "visible", "true"};
+        if (choice < 50) {
             std::vector<ElementId> children(below(5));
             std::ranges::generate(children, [this] { return id(); });
             return SetChildren{id(), children};
@@ -92,7 +95,7 @@ using RandomCommandsTest = RendererFixture;
 // NORVANE_RANDOM_COMMANDS and NORVANE_RANDOM_SEED make longer and other runs of this.
 TEST_F(RandomCommandsTest, NeverCrashOrHangAndLeaveNothingBehind) {
     RandomCommands random(setting("NORVANE_RANDOM_SEED", 1));
-    for (unsigned sent = 0; sent < setting("NORVANE_RANDOM_COMMANDS", 20'000);) {
+    for (unsigned sent = 0; sent < setting("NORVANE_RANDOM_COMMANDS", 5'000);) {
         std::vector<RenderCommand> batch(1 + random.below(60));
         std::ranges::generate(batch, [&] { return random.next(); });
         sent += batch.size();

@@ -11,6 +11,7 @@
 namespace ui {
 namespace {
 
+constexpr QSize largestSize(4096, 2048); ///< since all of it is drawn into one picture, seen or not
 constexpr double cornerRadius = 12;
 constexpr double borderWidth = 0.5;
 constexpr float plateOpacity = 0.96F;
@@ -91,6 +92,8 @@ public:
 
 protected:
     void draw(QPainter* painter) override {
+        if (surface_.size().isEmpty())
+            return;
         picture_ = sourcePixmap(Qt::LogicalCoordinates, nullptr, NoPad);
         paintToast(*painter, surface_.rect(), picture_, fade_.currentValue().toDouble());
     }
@@ -102,6 +105,7 @@ private:
 };
 
 ToastSurface::ToastSurface() : layout_(new OverlayLayout(*this)), effect_(new Effect(*this)) {
+    setMaximumSize(largestSize);
     setGraphicsEffect(effect_);
 }
 
