@@ -69,7 +69,7 @@ void MacosNsWindow::show() {
         if (!std::exchange(showPending_, false))
             return;
         if (!window_->testAttribute(Qt::WA_WState_Created))
-            centered_ = false; // the menu bar has made the window higher since
+            centered_ = false; // the menu bar may have made it higher since it was centred
         window_->restore();
         applySize();
         window_->bringToFront();

@@ -32,8 +32,8 @@ const Texts lists = {
 
 /// Attribute names, with the values that come closest to making sense for them.
 const std::vector<std::pair<Texts, const Texts*>> attributes = {
-    {{"visible", "hidden", "busy", "raise", "enabled", "selected", "imageOnly", "primary", "cancel",
-      "destructive", "checked", "animating", "selectable", "wraps", "centered", "showMenu"},
+    {{"visible", "hidden", "busy", "raise", "enabled", "selected", "imageOnly", "primary", "cancel", "destructive",
+      "checked", "animating", "selectable", "wraps", "centered", "showMenu"},
      &flags},
     {{"width", "height", "spacing", "padding", "minimum", "maximum", "value", "steps", "size", "selected"}, &numbers},
     {{"identifier", "title", "text", "label", "font", "color", "name", "glyph", "resource", "orientation", "alignment",

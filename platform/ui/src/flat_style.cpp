@@ -72,6 +72,10 @@ void paintButton(QPainter& painter, const QStyleOption& option) {
     paintPlate(painter, option.rect, buttonRadius, underPointer(fill, option), edge);
 }
 
+void paintFrame(QPainter& painter, const QStyleOption& option) {
+    paintPlate(painter, option.rect, 1, Qt::NoBrush, colour(Colour::Separator));
+}
+
 void paintCheckBox(QPainter& painter, const QStyleOption& option) {
     if (!has(option, QStyle::State_On)) {
         const QColor fill = underPointer(raised(option.palette.button().color()), option);
@@ -84,7 +88,8 @@ void paintCheckBox(QPainter& painter, const QStyleOption& option) {
     painter.drawPolyline(tick, std::size(tick));
 }
 
-void paintSlider(QPainter& painter, const QStyleOptionSlider& option, const QRectF& handle) {
+void paintSlider(QPainter& painter, const QStyleOptionSlider& option, QRectF handle) {
+    handle.moveTop(option.rect.y() + (option.rect.height() - handle.height()) / 2); // it comes a point too high
     QRectF track(option.rect.x(), handle.center().y() - trackThickness / 2, option.rect.width(), trackThickness);
     paintPlate(painter, track, trackThickness / 2, colour(Colour::Separator));
     option.upsideDown ? track.setLeft(handle.center().x()) : track.setRight(handle.center().x());
@@ -182,6 +187,8 @@ public:
             smoothly(paintButton, *painter, *option);
         else if (element == PE_IndicatorCheckBox)
             smoothly(paintCheckBox, *painter, *option);
+        else if (element == PE_Frame)
+            smoothly(paintFrame, *painter, *option);
         else if (element != PE_FrameFocusRect || !widget || !widget->inherits("QPushButton")) // whose edge shows it
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }

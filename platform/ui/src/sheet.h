@@ -8,8 +8,8 @@
 namespace ui {
 
 /// A frameless dialog that blocks one window and stays on it. It ends with `end`, or when that window is hidden.
-/// Neither Escape nor the window manager ends it, so a button that cancels needs Escape as its shortcut. Hold it in an
-/// `Owned`.
+/// Neither Escape nor the window manager ends it, so a button that cancels needs Escape as its shortcut. Unless it is
+/// `Owned`, it is deleted with its window.
 class Sheet : public QDialog {
 public:
     using Completion = std::function<void(DialogCode response)>;
