@@ -19,6 +19,19 @@ TEST_F(RendererTest, AppliesABatchInOrderAndSkipsWhatItDoesNotHold) {
     EXPECT_EQ(view(5).geometry(), QRect(38, 0, 0, 0));
 }
 
+TEST_F(RendererTest, AtTheDebugLevelEachCommandIsPrintedButNeverAValue) {
+    qputenv("OVREL_LOG_LEVEL", "debug");
+    testing::internal::CaptureStderr();
+    commit({Create{5, "#text"}, Attribute{5, "text", "secret"}, SetChildren{1, {5, 99}},
+            SetupEventListener{5, "press", false}, Remove{99}});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[shell] debug: committing 5 commands, settled true\n"
+                                                      "[shell] debug: create #text 5\n"
+                                                      "[shell] debug: attribute text on 5\n"
+                                                      "[shell] debug: set 2 children on 1\n"
+                                                      "[shell] debug: listen press on 5: false\n"
+                                                      "[shell] debug: remove 99\n");
+}
+
 TEST_F(RendererTest, OnlyTheExactTextTrueHides) {
     const ElementId child = create("macos_ns_stack_view", {{"hidden", "true"}});
     show(create("macos_ns_stack_view", {}, {child}));
