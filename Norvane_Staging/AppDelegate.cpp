@@ -2,6 +2,7 @@
 
 #include "os/user_folders.h"
 #include "ovrel/engine/host.h"
+#include "ovrel/norvane/engine.h"
 #include "shell/Core.h"
 #include "shell/Renderer.h"
 #include "shell/capabilities/Capabilities.h"
@@ -17,6 +18,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationWillTerminate() {
     ovrel::engine::shutdown();
+    ovrel::norvane::norvane_engine_detach(); // afterwards: the script's last turns could still attach an engine
 }
 
 bool AppDelegate::bootCore() {
