@@ -2,9 +2,10 @@
 #include "test_support/unprivileged.h"
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <csignal>
+#include <sstream>
+#include <thread>
 
 namespace shell {
 namespace {
@@ -111,6 +112,18 @@ TEST_F(Files, ReplacingLeavesOnlyTheNewApplication) {
         EXPECT_EQ(await("desktopUpdateReplace", {{"replacement", replacement}, {"installed", "app/"}}), true);
         EXPECT_EQ(tree(), (decltype(tree()){{"app", ""}, {"app/new", ""}}));
         EXPECT_EQ(fs::remove_all(replacement), 0);
+    }
+}
+
+TEST_F(Files, ReplacingLeavesNoMomentWithoutAnApplication) {
+    fs::create_directory("app");
+    const std::jthread user([](const std::stop_token& stop) {
+        while (!stop.stop_requested())
+            ASSERT_TRUE(fs::exists("app"));
+    });
+    for (int round = 0; round < 200; ++round) {
+        fs::create_directory("new");
+        ASSERT_EQ(await("desktopUpdateReplace", {{"replacement", "new"}, {"installed", "app"}}), true);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "CapabilityFixture.h"
 
-#include <QProcess>
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <sstream>
 
 namespace shell {
 namespace {
@@ -14,17 +17,12 @@ protected:
     void SetUp() override {
         run("cd ~; openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1"
             "  -keyout key -out certificate 2> /dev/null");
-        server_.setWorkingDirectory(home.c_str());
-        server_.start("python3", {(data / "server.py").c_str(), "certificate", "key"});
-        ASSERT_TRUE(runUntil([this] { return server_.canReadLine(); }));
-        const QByteArrayList ports = server_.readLine().trimmed().split(' ');
-        http = "http://127.0.0.1:" + ports[0].toStdString();
-        https = "https://127.0.0.1:" + ports[1].toStdString();
-    }
-
-    void TearDown() override {
-        server_.closeWriteChannel();
-        server_.waitForFinished();
+        const std::string command =
+            fmt::format("cd ~; python3 '{}/server.py' certificate key > addresses", data.c_str());
+        std::filesystem::remove(home / "addresses");
+        server_.reset(::popen(command.c_str(), "we"));
+        ASSERT_TRUE(runUntil([this] { return content_of(home / "addresses").ends_with('\n'); }));
+        std::istringstream(content_of(home / "addresses")) >> http >> https;
     }
 
     Json fetch(const std::string& url) { return await("fetchText", {{"url", url}}); }
@@ -41,7 +39,8 @@ protected:
     std::string https;
 
 private:
-    QProcess server_;
+    /// Not a QProcess, whose way of forking blinds the thread sanitizer to every later lock.
+    std::unique_ptr<FILE, int (*)(FILE*)> server_{nullptr, ::pclose};
 };
 
 TEST_F(Network, OnlyTextWithStatus200IsFetched) {

@@ -1,4 +1,4 @@
-"""A web server on loopback that can misbehave. Prints its HTTP and its HTTPS port, and ends with its standard input.
+"""A web server on loopback that can misbehave. Prints its two addresses, and ends with its standard input.
 
 usage: server.py CERTIFICATE KEY
 """
@@ -57,5 +57,5 @@ context.load_cert_chain(*sys.argv[1:])
 secure.socket = context.wrap_socket(secure.socket, server_side=True)
 for server in plain, secure:
     threading.Thread(target=server.serve_forever, daemon=True).start()
-print(plain.server_port, secure.server_port, flush=True)
+print(f"http://127.0.0.1:{plain.server_port} https://127.0.0.1:{secure.server_port}", flush=True)
 sys.stdin.read()
