@@ -25,6 +25,7 @@ public:
             if (shelves_.size() == most_planets)
                 shelves_.clear();
             shelf = &shelves_.emplace_back(Shelf{kit});
+            shelf->kit.planet.broad_heights.reset(); // large, and not needed to recognise the kit
         }
         shelf->tiles[worked->tile().index()] = worked;
     }

@@ -1,123 +1,153 @@
 #include "norvane_engine/world/climate.h"
 
+#include "norvane_engine/world/broad_heights.h"
 #include "norvane_engine/world/mathematics.h"
 #include "norvane_engine/world/noise.h"
+#include "norvane_engine/world/rain.h"
 #include "norvane_engine/world/relief.h"
-#include "norvane_engine/world/sphere.h"
-#include "norvane_engine/world/wind.h"
 
 namespace norvane_engine::world {
 namespace {
 
-using Months = std::array<double, 12>;
+// The table of sea temperatures is the Earth's, and is shifted by how far a planet is warmer than these. In °C.
+constexpr double earth_equator_temperature = 27;
+constexpr double earth_pole_temperature = -24;
+constexpr double sea_freezes = -1.9;
 
-double temperature(const TemperatureParameters& t, const Point& point, double latitude, double height) {
-    const double belt = glm::degrees(std::abs(latitude)) - displacement(t.tropics_wander, point);
-    if (height >= 0) {
-        const double base = t.equator_temperature - std::max(belt - t.tropics_reach, 0.0) *
-                                                        (t.equator_temperature - t.pole_temperature) /
-                                                        (90 - t.tropics_reach);
-        return base + t.weather_swing * fbm(t.weather_seed, point * t.weather_scale, t.weather_octaves) * 2 -
-               height * t.lapse_rate;
+constexpr double northern_solstice = 172; // day of the year
+constexpr double southern_solstice = 354.625;
+constexpr int months_in_year = 12;
+
+constexpr double greatest_aridity = 4;
+
+Batch sea_temperature(const TemperatureParameters& temperature, const Batch& belt) {
+    const Batch latitude = clamp(belt, 0, 90);
+    const Batch on_earth = latitude.map([&](double at) { return look_up(temperature.sea_table, at); });
+    return max(on_earth, sea_freezes) + blend(temperature.equator_temperature - earth_equator_temperature,
+                                              temperature.pole_temperature - earth_pole_temperature, latitude / 90);
+}
+
+/// Level inside the tropics, then falling evenly to the pole.
+Batch land_temperature(const TemperatureParameters& temperature, const Points& points, const Batch& belt,
+                       const Batch& height) {
+    const Batch poleward = max(belt - temperature.tropics_reach, 0) / (90 - temperature.tropics_reach);
+    const Batch weather =
+        fbm(temperature.weather_seed, points * temperature.weather_scale, temperature.weather_octaves);
+    return blend(temperature.equator_temperature, temperature.pole_temperature, poleward) +
+           2 * temperature.weather_swing * weather - height * temperature.lapse_rate;
+}
+
+/// The mean over the year.
+Batch temperature(const TemperatureParameters& parameters, const Places& places, const Batch& height) {
+    const Batch belt = degrees(abs(places.latitude)) - wobble(parameters.tropics_wander, places.points);
+    return where(height >= 0, land_temperature(parameters, places.points, belt, height),
+                 sea_temperature(parameters, belt));
+}
+
+/// The share of land among a place itself and four rings of sixteen probes around it.
+Batch continentality(const Planet& planet, const Places& row) {
+    constexpr std::size_t rings = 4, spokes = 16;
+    const Batch ring = Batch::generate(rings * spokes, [](std::size_t probe) { return probe / spokes + 1; });
+    const Batch spoke = Batch::generate(rings * spokes, [](std::size_t probe) { return probe % spokes; });
+
+    // The pattern is the same all along a parallel, so it is laid out once, around longitude 0.
+    const Places probes = Places::of(destination(Points::at(row.latitude, 0), spoke * (2 * pi / spokes),
+                                                 ring * (planet.seasons.continental_reach / rings)));
+    const BroadHeights& heights = *planet.broad_heights;
+    Batch count = heights.broad_height(row.parallel(), row.longitude) >= 0;
+    for (std::size_t probe = 0; probe < probes.size(); ++probe)
+        count += heights.broad_height(probes.latitude[probe], row.longitude + probes.longitude[probe]) >= 0;
+    return count / (probes.size() + 1);
+}
+
+/// The course of the temperature through the year.
+struct Year {
+    Batch mean;
+    Batch amplitude;
+    Batch warmest;
+
+    Batch in_month(int month) const {
+        const double middle = days_in_year / months_in_year * (month + 0.5);
+        return mean + amplitude * cos((middle - warmest) * (2 * pi / days_in_year));
     }
-    const double held = std::clamp(belt, 0.0, 90.0);
-    return std::max(look_up(t.sea_table, held), -1.9) +
-           blend(t.equator_temperature - 27, t.pole_temperature + 24, held / 90);
+};
+
+/// Land swings further than the sea, and follows the sun sooner.
+Year year_around(const Batch& mean, const SeasonParameters& seasons, double latitude, const Batch& land_share) {
+    const Batch swing = blend(seasons.ocean_swing, seasons.land_swing, land_share);
+    const Batch lag = blend(seasons.ocean_lag, seasons.land_lag, land_share);
+    const double solstice = latitude < 0 ? southern_solstice : northern_solstice;
+    return {.mean = mean,
+            .amplitude = (seasons.tropical_swing + square(std::sin(latitude)) * swing) * 0.5,
+            .warmest = lag.map([&](double days) { return wrap(solstice + days, days_in_year); })};
 }
 
-double continentality(const SeasonParameters& seasons, const Relief& relief, const Point& point) {
-    const auto is_land = [&](const Point& at) { return broad_height(relief, latitude_of(at), longitude_of(at)) >= 0; };
-    int count = is_land(point);
-    for (int ring = 1; ring <= 4; ++ring)
-        for (int spoke = 0; spoke < 16; ++spoke)
-            count += is_land(destination(point, 2 * pi * spoke / 16, ring * seasons.continental_reach / 4));
-    return count / 65.0;
-}
-
-double upwind_rain(const Planet& planet, double latitude, double belt, double longitude, int direction) {
-    const RainParameters& rain = planet.rain;
-    const double radius = std::max(planet_radius * std::cos(latitude), 1.0);
-    const double angle = std::min(rain.upwind_reach / rain.upwind_steps / radius, 2 * pi / rain.upwind_steps);
-    const double length = radius * angle;
-    const double kept = std::exp(-length / (rain.inland_reach / (1 - rain.recycled_share)));
-    const double refill = 1 - std::exp(-length / rain.ocean_refill);
-
-    double moisture = 1, lifted = 0, ground = 0, climb = 0;
-    for (std::int64_t step = rain.upwind_steps; step >= 0; --step) {
-        const double height = broad_height(planet.relief, latitude, longitude - direction * step * angle);
-        ground = std::fmax(height, 0);
-        climb = std::max(ground - lifted, 0.0);
-        moisture = height < 0 ? moisture + refill * (1 - moisture)
-                              : moisture * kept * std::exp(-climb / rain.climb_wrings_out);
-        lifted = std::max(lifted - length * rain.lifted_air_sinks, ground);
-    }
-    return moisture * planet.world.wettest_rain * look_up(rain.share_table, std::abs(belt)) *
-           (climb / rain.climb_doubles_rain + 1) * std::exp2(-(lifted - ground) / rain.shelter_halves_rain);
-}
-
-double annual_rain(const Planet& planet, const Point& point, double latitude) {
-    const RainParameters& rain = planet.rain;
-    const double longitude = longitude_of(point);
-    double sum = 0;
-    for (std::uint32_t path = 0; path < rain.weather_paths; ++path) {
-        const double across = rain.weather_paths == 1 ? 0 : path / (rain.weather_paths - 1.0) - 0.5;
-        const double own = std::clamp(latitude + rain.weather_spread / planet_radius * across, -pi / 2, pi / 2);
-        const double belt = glm::degrees(own) - displacement(planet.wind.boundary_wander, point_at(own, longitude));
-        const double westerly = smoothstep(-rain.wind_turn_blend, rain.wind_turn_blend, zonal_wind(belt).east);
-        const auto from = [&](int direction) { return upwind_rain(planet, own, belt, longitude, direction); };
-        sum += westerly < 0.001 ? from(-1) : westerly > 0.999 ? from(1) : blend(from(-1), from(1), westerly);
-    }
-    return sum / rain.weather_paths;
-}
-
-Months monthly_temperatures(double mean, double amplitude, double warmest) {
-    Months months;
-    for (std::size_t month = 0; month < months.size(); ++month)
-        months[month] = mean + amplitude * std::cos(2 * pi * (30.4375 * (month + 0.5) - warmest) / days_in_year);
+std::vector<Batch> monthly_temperatures(const Year& year) {
+    std::vector<Batch> months;
+    months.reserve(months_in_year);
+    for (int month = 0; month < months_in_year; ++month)
+        months.push_back(year.in_month(month));
     return months;
 }
 
-/// After Thornthwaite.
-double evapotranspiration(const Months& months) {
-    double heat = 0;
-    for (const double month : months)
-        heat += month > 0 ? std::pow(month / 5, 1.514) : 0;
-    const double exponent = 6.75e-7 * heat * heat * heat - 7.71e-5 * heat * heat + 0.01792 * heat + 0.49239;
-    double sum = 0;
-    for (const double month : months)
-        sum += month > 0 ? 16 * std::pow(10 * month / heat, exponent) : 0;
+/// Millimetres a year, by Thornthwaite's method without the correction for day length. Frosty months add nothing.
+Batch evapotranspiration(std::span<const Batch> months) {
+    Batch heat = 0;
+    for (const Batch& month : months)
+        heat += pow(month / 5, 1.514);
+    const Batch exponent = ((6.75e-7 * heat - 7.71e-5) * heat + 0.01792) * heat + 0.49239;
+    Batch sum = 0;
+    for (const Batch& month : months)
+        sum += 16 * pow(10 * month / heat, exponent);
     return sum;
 }
 
-double cloudiness(const CloudCover& cover, Over surface, double latitude, double rain) {
-    const double wetness = surface == Over::Sea ? 1 : std::clamp(rain / cover.wet_land_rain, 0.0, 1.0);
-    const double factor = blend(cover.over_dry_land, cover.over_ocean, wetness);
-    return std::clamp(look_up(cover.table, glm::degrees(std::abs(latitude))) * factor, 0.0, 1.0);
+/// Rain over evapotranspiration, which is endless where no month thaws. Without rain, nothing else need be known.
+Batch aridity(std::span<const Batch> months, const Batch& hottest, const Batch& rain) {
+    const bool rains = std::ranges::max(rain.values()) > 0;
+    return where(hottest > 0, rains ? rain / evapotranspiration(months) : 0, INFINITY);
+}
+
+Batch cloudiness(const CloudCover& cover, double latitude, const Batch& on_land, const Batch& rain) {
+    const Batch over_land = blend(cover.over_dry_land, cover.over_ocean, clamp(rain / cover.wet_land_rain, 0, 1));
+    return clamp(look_up(cover.table, degrees(std::abs(latitude))) * where(on_land, over_land, cover.over_ocean), 0, 1);
 }
 
 } // namespace
 
-Climate sample_climate(const Planet& planet, const Point& point, double latitude) {
-    const SeasonParameters& seasons = planet.seasons;
-    Climate climate{.height = height(planet.relief, point)};
-    climate.mean = temperature(planet.temperature, point, latitude, climate.height);
-    climate.rain = climate.is_land() ? annual_rain(planet, point, latitude) : 0;
+std::vector<Climate> sample_climates(const Planet& planet, const Places& row) {
+    const double latitude = row.parallel();
+    const Batch heights = height(planet.relief, row.points);
+    const Batch on_land = heights >= 0;
+    const Subset land(on_land);
 
-    const double land = continentality(seasons, planet.relief, point);
-    const double swing = blend(seasons.ocean_swing, seasons.land_swing, land);
-    climate.warmest =
-        wrap((latitude < 0 ? 354.625 : 172) + blend(seasons.ocean_lag, seasons.land_lag, land), days_in_year);
-    climate.amplitude = (seasons.tropical_swing + std::sin(latitude) * std::sin(latitude) * swing) * 0.5;
+    const Year year = year_around(temperature(planet.temperature, row, heights), planet.seasons, latitude,
+                                  continentality(planet, row));
+    const std::vector<Batch> months = monthly_temperatures(year);
+    Batch hottest = -INFINITY;
+    for (const Batch& month : months)
+        hottest = max(month, hottest);
 
-    const Months months = monthly_temperatures(climate.mean, climate.amplitude, climate.warmest);
-    const double thirst = evapotranspiration(months);
-    const double aridity = thirst > 0 ? climate.rain / thirst : INFINITY;
-    climate.hottest = std::ranges::max(months);
-    climate.aridity = std::min(aridity, 4.0);
-    climate.biome = biome::classify(planet.biome, {climate.height, climate.mean, climate.hottest, aridity});
-    climate.cloudiness =
-        cloudiness(planet.clouds.cover, climate.is_land() ? Over::Land : Over::Sea, latitude, climate.rain);
-    return climate;
+    const Batch rain = land.empty() ? 0 : land.merge(annual_rain(planet, latitude, land.of(row.longitude)), 0);
+    const Batch wetness = aridity(months, hottest, rain);
+    const Batch cover = cloudiness(planet.clouds.cover, latitude, on_land, rain);
+
+    std::vector<Climate> climates(row.size());
+    for (std::size_t at = 0; at < climates.size(); ++at)
+        climates[at] = {.height = heights[at],
+                        .mean = year.mean[at],
+                        .amplitude = year.amplitude[at],
+                        .warmest = year.warmest[at],
+                        .rain = rain[at],
+                        .cloudiness = cover[at],
+                        .aridity = std::min(wetness[at], greatest_aridity),
+                        .hottest = hottest[at],
+                        .biome = biome::classify(planet.biome, {heights[at], year.mean[at], hottest[at], wetness[at]})};
+    return climates;
+}
+
+Climate sample_climate(const Planet& planet, const Point& point) {
+    return sample_climates(planet, Places::of(Points::single(point))).front();
 }
 
 } // namespace norvane_engine::world

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "norvane_engine/planet_frame.h"
 #include "norvane_engine/world/biome.h"
 #include "norvane_engine/world/planet.h"
+#include "norvane_engine/world/sphere.h"
+
+#include <vector>
 
 namespace norvane_engine::world {
 
@@ -20,7 +22,9 @@ struct Climate {
     bool is_land() const { return height >= 0; }
 };
 
-/// The latitude is the point's, in radians.
-Climate sample_climate(const Planet& planet, const Point& point, double latitude);
+/// Of places on one parallel, in their order.
+std::vector<Climate> sample_climates(const Planet& planet, const Places& row);
+
+Climate sample_climate(const Planet& planet, const Point& point);
 
 } // namespace norvane_engine::world

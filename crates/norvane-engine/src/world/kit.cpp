@@ -1,8 +1,10 @@
 #include "norvane_engine/world/kit.h"
 
+#include "norvane_engine/world/broad_heights.h"
+#include "norvane_engine/world/last_result.h"
+#include "norvane_engine/world/mathematics.h"
 #include "norvane_engine/world/random.h"
 #include "norvane_engine/world/relief.h"
-#include "norvane_engine/world/saturate.h"
 
 #include <algorithm>
 #include <tuple>
@@ -52,18 +54,12 @@ Continents continents_from(Seed seed, const Tuning& knobs) {
             .warp_octaves = knobs.whole("relief/warp octaves")};
 }
 
-std::uint64_t relief_id(const Tuning& knobs) {
-    Tuning shaping = knobs;
-    std::erase_if(shaping.values, [](const auto& entry) {
-        return !entry.first.starts_with("world/") && !entry.first.starts_with("relief/");
-    });
-    return std::hash<std::string>{}(shaping.fingerprint());
-}
-
 Relief relief_from(const WorldParameters& world, const Tuning& knobs) {
+    static LastResult<std::pair<Continents, double>, double> last_threshold;
     const Continents continents = continents_from(world.seed, knobs);
+    const auto find_threshold = [&] { return sea_threshold(continents, world.land_share); };
     return {.continents = continents,
-            .sea_threshold = sea_threshold(continents, world.land_share),
+            .sea_threshold = last_threshold.of({continents, world.land_share}, find_threshold),
             .ridge_seed = mix(world.seed ^ salt::ridge),
             .belt_seed = mix(world.seed ^ salt::belt),
             .ridge_scale = scale_in_km(knobs, "relief/mountain span"),
@@ -78,8 +74,13 @@ Relief relief_from(const WorldParameters& world, const Tuning& knobs) {
             .abyss = world.abyssal_depth,
             .mountain_octaves = knobs.whole("relief/mountain octaves"),
             .belt_octaves = knobs.whole("relief/belt octaves"),
-            .broad_octaves = knobs.whole("relief/broad octaves"),
-            .id = relief_id(knobs)};
+            .broad_octaves = knobs.whole("relief/broad octaves")};
+}
+
+std::shared_ptr<const BroadHeights> broad_heights_of(const Relief& relief) {
+    // Never destroyed, because an engine may still be running when the process ends.
+    static auto* const last = new LastResult<Relief, std::shared_ptr<const BroadHeights>>;
+    return last->of(relief, [&] { return std::make_shared<const BroadHeights>(relief); });
 }
 
 TemperatureParameters temperature_from(const WorldParameters& world, const Tuning& knobs) {
@@ -152,7 +153,7 @@ CloudParameters clouds_from(const Tuning& knobs) {
     const double spans_to_change = knobs.of("clouds/crossings to change") * knobs.of("clouds/weather span");
     return {.cover = cover_from(knobs),
             .flow_period = knobs.of("clouds/flow period"),
-            .change_period = spans_to_change * metres_per_km / cloud_wind / 3600,
+            .change_period = spans_to_change * metres_per_km / cloud_wind / seconds_in_hour,
             .cloud_wind = cloud_wind,
             .veil_cover = knobs.of("clouds/veil cover"),
             .veil_opacity = knobs.of("clouds/veil opacity"),
@@ -214,16 +215,18 @@ PaintParameters paint_from(Seed seed, const Tuning& knobs) {
 
 Kit Kit::from(const Tuning& tuning) {
     const WorldParameters world = world_from(tuning);
+    const Relief relief = relief_from(world, tuning);
     return {.fingerprint = tuning.fingerprint(),
             .paint = paint_from(world.seed, tuning),
             .planet = {.world = world,
                        .seasons = seasons_from(tuning),
                        .rain = rain_from(tuning),
                        .clouds = clouds_from(tuning),
-                       .relief = relief_from(world, tuning),
+                       .relief = relief,
                        .temperature = temperature_from(world, tuning),
                        .biome = biome_from(tuning),
-                       .wind = wind_from(world.seed, tuning)}};
+                       .wind = wind_from(world.seed, tuning),
+                       .broad_heights = broad_heights_of(relief)}};
 }
 
 bool same_tiles(const Kit& first, const Kit& second) {

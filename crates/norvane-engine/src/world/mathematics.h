@@ -9,25 +9,40 @@
 #include <numbers>
 #include <span>
 
+// Small formulas. Those that are templates serve numbers and batches alike.
 namespace norvane_engine::world {
 
 using std::numbers::pi;
 
 inline constexpr double days_in_year = 365.25;
+inline constexpr double seconds_in_hour = 3600;
+
+auto degrees(const auto& radians) {
+    return radians * (180 / pi);
+}
+
+auto radians(const auto& degrees) {
+    return degrees * (pi / 180);
+}
+
+auto square(const auto& x) {
+    return x * x;
+}
+
+auto blend(const auto& from, const auto& to, const auto& share) {
+    return from + (to - from) * share;
+}
 
 /// Eases from 0 at 0 to 1 at 1, and is level outside.
-inline double smooth(double x) {
-    const double s = std::clamp(x, 0.0, 1.0);
+template <typename Real>
+Real smooth(const Real& x) {
+    using std::clamp;
+    const Real s = clamp(x, 0.0, 1.0);
     return s * s * (3 - 2 * s);
 }
 
-inline double smoothstep(double from, double to, double x) {
+auto smoothstep(double from, double to, const auto& x) {
     return smooth((x - from) / (to - from));
-}
-
-template <typename Value>
-Value blend(const Value& from, const Value& to, double share) {
-    return from + (to - from) * share;
 }
 
 /// The remainder that is never negative.
@@ -50,7 +65,7 @@ double look_up(std::span<const Knot> table, double latitude, Ease ease = {}) {
 
 /// The channel nearest to a share of full intensity.
 inline std::uint8_t channel(double share) {
-    return saturate<std::uint8_t>(std::round(share * 255));
+    return saturate<std::uint8_t>(share * 255 + 0.5);
 }
 
 } // namespace norvane_engine::world

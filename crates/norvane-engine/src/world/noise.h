@@ -1,22 +1,24 @@
 #pragma once
 
-#include "norvane_engine/planet_frame.h"
 #include "norvane_engine/world/parameters.h"
+#include "norvane_engine/world/sphere.h"
 
+// The noise that every field of the world is built from. It is fastest when each point lies near the one before.
 namespace norvane_engine::world {
 
-/// Gradient noise: roughly from -1 to 1, and 0 wherever all coordinates are whole.
-double noise(Seed seed, const glm::dvec3& point);
+/// Gradient noise at `points * frequency + offset`: roughly from -1 to 1, and 0 wherever all coordinates are whole.
+Batch noise(Seed seed, const Points& points, double frequency = 1, double offset = 0);
 
 /// The weighted mean of octaves of noise; not a number when there are none.
-double fbm(Seed seed, const glm::dvec3& point, std::uint32_t octaves);
+Batch fbm(Seed seed, const Points& points, std::uint32_t octaves);
 
 /// As `fbm`, with sharp crests along each octave's zero line; from 0 to 1.
-double ridged(Seed seed, const glm::dvec3& point, std::uint32_t octaves);
+Batch ridged(Seed seed, const Points& points, std::uint32_t octaves);
 
-double wobble(Seed seed, double scale, const Point& point);
+/// The points in a field of noise that changes with time by sliding along the planet's axis.
+Points sliding(const Points& points, double scale, double time);
 
-/// The degrees by which the belts of latitude are displaced at a point.
-double displacement(const Wander& wander, const Point& point);
+/// The degrees by which the belts of latitude are displaced.
+Batch wobble(const Wander& wander, const Points& points);
 
 } // namespace norvane_engine::world

@@ -1,75 +1,141 @@
 #include "norvane_engine/world/paint.h"
 
+#include "norvane_engine/world/broad_heights.h"
 #include "norvane_engine/world/mathematics.h"
 #include "norvane_engine/world/noise.h"
-#include "norvane_engine/world/relief.h"
-#include "norvane_engine/world/sphere.h"
-#include "norvane_engine/world/wind.h"
 
 namespace norvane_engine::world {
 namespace {
 
+using biome::Biome;
+
+/// Red, green and blue, from 0 to 255.
 using Colour = glm::dvec3;
+
+const Colour coastal_water{32, 78, 118};
+const Colour deep_water{12, 30, 66};
+const Colour sea_ice{214, 224, 232};
+const Colour ice_sheet{242, 245, 248};
+const Colour sand{222, 196, 150};
+const Colour red_earth{186, 104, 62};
+const Colour rock{128, 120, 110};
+const Colour tundra{122, 116, 96};
+const Colour dry_grass{150, 146, 88};
+const Colour lush_grass{92, 116, 56};
+const Colour boreal_forest{34, 52, 40};
+const Colour temperate_forest{48, 80, 40};
+const Colour tropical_forest{26, 62, 30};
+
+struct SpeedStop {
+    double speed; ///< m/s
+    Colour colour;
+};
+const std::array<SpeedStop, 5> speed_ramp{
+    {{0, {30, 40, 140}}, {6, {40, 150, 90}}, {12, {200, 200, 60}}, {18, {220, 80, 60}}, {26, {230, 90, 230}}}};
+
+constexpr int streak_samples = 10;      // each way, the place itself among them
+constexpr double streak_step = 20'000;  // m
+constexpr double streak_scale = 254.84; // a grain of 25 km
 
 Texel pack_colour(const Colour& colour) {
     return rgba(saturate<std::uint8_t>(colour.r), saturate<std::uint8_t>(colour.g), saturate<std::uint8_t>(colour.b));
 }
 
-Colour ground_colour(const PaintParameters& paint, const Climate& climate, const Point& point) {
-    if (climate.biome == biome::Biome::SeaIce)
-        return {214, 224, 232};
-    if (climate.biome == biome::Biome::IceSheet)
-        return {242, 245, 248};
-    const auto patches = [&](Seed seed, double length, std::uint32_t octaves) {
-        return fbm(seed, point * planet_radius / length, octaves);
-    };
-    const double red = 0.7 * smooth((patches(paint.rock_seed, 1'500'000, 3) - 0.1) / 0.35);
-    const double bare =
-        smooth((patches(paint.rock_seed, 300'000, 3) - 0.1) / 0.3) + smooth((climate.height - 1500) / 2500);
-    const Colour soil =
-        blend(blend<Colour>({222, 196, 150}, {186, 104, 62}, red), {128, 120, 110}, std::min(0.6 * bare, 1.0));
-    const Colour grass = blend<Colour>({150, 146, 88}, {92, 116, 56}, smooth((climate.aridity - 0.12) / 0.33));
-    const Colour forest = climate.mean > 18 ? blend<Colour>({48, 80, 40}, {26, 62, 30}, smooth((climate.mean - 18) / 6))
-                                            : blend<Colour>({34, 52, 40}, {48, 80, 40}, smooth(climate.mean / 10));
-    const Colour plants = blend(grass, forest, smooth((climate.aridity - 0.4) * 2));
-    const Colour cover = blend({122, 116, 96}, plants, smooth((climate.hottest - (paint.treeline - 3)) / 6));
-    return blend(soil, cover, smooth((climate.aridity - 0.03) / 0.42)) *
-           (1 + 0.24 * patches(paint.detail_seed, 60'000, 4));
+/// The noise that varies the land, from its widest patches to its finest.
+struct Patches {
+    double soil;
+    double rock;
+    double detail;
+};
+
+Colour bare_colour(const Climate& climate, const Patches& patches) {
+    const Colour soil = blend(sand, red_earth, 0.7 * smoothstep(0.1, 0.45, patches.soil));
+    const double rocky = smoothstep(0.1, 0.4, patches.rock) + smoothstep(1500, 4000, climate.height);
+    return blend(soil, rock, std::min(0.6 * rocky, 1.0));
+}
+
+Colour plant_colour(const PaintParameters& paint, const Climate& climate) {
+    const Colour grass = blend(dry_grass, lush_grass, smoothstep(0.12, 0.45, climate.aridity));
+    const Colour forest = climate.mean > 18 ? blend(temperate_forest, tropical_forest, smoothstep(18, 24, climate.mean))
+                                            : blend(boreal_forest, temperate_forest, smoothstep(0, 10, climate.mean));
+    const Colour plants = blend(grass, forest, smoothstep(0.4, 0.9, climate.aridity));
+    return blend(tundra, plants, smoothstep(paint.treeline - 3, paint.treeline + 3, climate.hottest));
+}
+
+Colour ground_colour(const PaintParameters& paint, const Climate& climate, const Patches& patches) {
+    const double overgrown = smoothstep(0.03, 0.45, climate.aridity);
+    return blend(bare_colour(climate, patches), plant_colour(paint, climate), overgrown) * (1 + 0.24 * patches.detail);
+}
+
+Colour water_colour(const PaintParameters& paint, const Climate& climate) {
+    if (climate.biome == Biome::SeaIce)
+        return sea_ice;
+    if (climate.biome == Biome::IceSheet)
+        return ice_sheet;
+    return blend(coastal_water, deep_water, smooth(-climate.height / paint.ocean_darkens_to));
 }
 
 Colour speed_colour(double speed) {
-    const std::pair<double, Colour> stops[] = {
-        {0, {30, 40, 140}}, {6, {40, 150, 90}}, {12, {200, 200, 60}}, {18, {220, 80, 60}}, {26, {230, 90, 230}}};
-    for (const auto* to = stops + 1; to != std::end(stops); ++to)
-        if (speed <= to->first)
-            return blend(to[-1].second, to->second, (speed - to[-1].first) / (to->first - to[-1].first));
-    return std::end(stops)[-1].second;
+    for (std::size_t index = 1; index < speed_ramp.size(); ++index) {
+        const SpeedStop& from = speed_ramp[index - 1];
+        const SpeedStop& to = speed_ramp[index];
+        if (speed <= to.speed)
+            return blend(from.colour, to.colour, (speed - from.speed) / (to.speed - from.speed));
+    }
+    return speed_ramp.back().colour;
+}
+
+Batch on_land(const Planet& planet, const Places& places) {
+    const auto height_at = [&](std::size_t at) {
+        return planet.broad_heights->broad_height(places.latitude[at], places.longitude[at])[0];
+    };
+    return Batch::generate(places.size(), height_at) >= 0;
+}
+
+/// The sum of a fine noise along the wind, or against it for a negative step. Neighbours on one streamline see nearly
+/// the same grains, which is what draws the streaks (line integral convolution).
+Batch smear(const Planet& planet, const WindField& winds, Points points, double step) {
+    Batch sum = noise(planet.wind.swirl_seed, points, streak_scale);
+    for (int sample = 1; sample < streak_samples; ++sample) {
+        const Places places = Places::of(points);
+        const Wind wind = winds.wind_at(places, on_land(planet, places));
+        points = normalise(points + Compass(points).direction(wind.east, wind.north) * (step / planet_radius));
+        sum += noise(planet.wind.swirl_seed, points, streak_scale);
+    }
+    return sum;
 }
 
 } // namespace
 
-Texel texel_colour(const PaintParameters& paint, const Climate& climate, const Point& point) {
-    if (climate.biome >= biome::Biome::SeaIce)
-        return pack_colour(ground_colour(paint, climate, point));
-    return pack_colour(blend<Colour>({32, 78, 118}, {12, 30, 66}, smooth(-climate.height / paint.ocean_darkens_to)));
+void paint_ground(std::span<Texel> texels, const PaintParameters& paint, std::span<const Climate> climates,
+                  const Points& points) {
+    for (std::size_t at = 0; at < climates.size(); ++at)
+        texels[at] = pack_colour(water_colour(paint, climates[at]));
+
+    const Subset ground(
+        Batch::generate(climates.size(), [&](auto at) { return climates[at].biome > Biome::IceSheet; }));
+    if (ground.empty())
+        return;
+    const auto patches = [metres = points.only(ground) * planet_radius](Seed seed, double span, std::uint32_t octaves) {
+        return fbm(seed, metres * (1 / span), octaves);
+    };
+    const Batch soil = patches(paint.rock_seed, 1'500'000, 3);
+    const Batch rocks = patches(paint.rock_seed, 300'000, 3);
+    const Batch detail = patches(paint.detail_seed, 60'000, 4);
+    for (std::size_t index = 0; const std::size_t at : ground.places()) {
+        texels[at] = pack_colour(ground_colour(paint, climates[at], {soil[index], rocks[index], detail[index]}));
+        ++index;
+    }
 }
 
-Texel wind_colour(const Planet& planet, const Point& point, double hour) {
-    const auto surface = [&](const Point& at) {
-        return broad_height(planet.relief, latitude_of(at), longitude_of(at)) >= 0 ? Over::Land : Over::Sea;
-    };
-    const auto wind = [&](const Point& at) { return wind_at(planet.wind, at, surface(at), hour); };
-    double streak = 0;
-    for (const double sense : {1, -1}) {
-        Point at = point;
-        for (int sample = 0; sample < 10; ++sample) {
-            if (sample > 0)
-                at = direction_of(at + heading(wind(at), at) * (sense * 20'000 / planet_radius));
-            streak += noise(planet.wind.swirl_seed, 254.84 * at);
-        }
-    }
-    const double brightness = (streak * 4 / 20 + 0.8) * (surface(point) == Over::Land ? 0.7 : 1);
-    return pack_colour(speed_colour(wind(point).speed()) * brightness);
+void paint_wind(std::span<Texel> texels, const Planet& planet, const WindField& winds, const Places& places) {
+    const Batch land = on_land(planet, places);
+    const Batch speed = winds.wind_at(places, land).speed();
+    const Batch streak =
+        smear(planet, winds, places.points, streak_step) + smear(planet, winds, places.points, -streak_step);
+    const Batch brightness = (4 * streak / (2 * streak_samples) + 0.8) * where(land, 0.7, 1);
+    for (std::size_t at = 0; at < places.size(); ++at)
+        texels[at] = pack_colour(speed_colour(speed[at]) * brightness[at]);
 }
 
 } // namespace norvane_engine::world

@@ -2,12 +2,16 @@
 
 #include "norvane_engine/world/climate.h"
 #include "norvane_engine/world/grid.h"
+#include "norvane_engine/world/wind.h"
 
+// The two ways to colour the planet. Each writes one texel for each place.
 namespace norvane_engine::world {
 
-Texel texel_colour(const PaintParameters& paint, const Climate& climate, const Point& point);
+/// Water by its depth, ice, and land by its rock and plants.
+void paint_ground(std::span<Texel> texels, const PaintParameters& paint, std::span<const Climate> climates,
+                  const Points& points);
 
-/// Streaks along the wind, coloured by its speed.
-Texel wind_colour(const Planet& planet, const Point& point, double hour);
+/// Streaks along the wind, coloured by its speed and darker over land.
+void paint_wind(std::span<Texel> texels, const Planet& planet, const WindField& winds, const Places& places);
 
 } // namespace norvane_engine::world

@@ -60,7 +60,6 @@ struct Relief {
     std::uint32_t mountain_octaves;
     std::uint32_t belt_octaves;
     std::uint32_t broad_octaves;
-    std::uint64_t id; ///< the same for records that are otherwise equal, and else different
 
     bool operator==(const Relief&) const = default;
 };

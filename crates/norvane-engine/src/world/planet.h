@@ -2,7 +2,11 @@
 
 #include "norvane_engine/world/parameters.h"
 
+#include <memory>
+
 namespace norvane_engine::world {
+
+class BroadHeights;
 
 /// Everything that relief, climate and weather follow from.
 struct Planet {
@@ -14,8 +18,7 @@ struct Planet {
     TemperatureParameters temperature;
     BiomeThresholds biome;
     WindParameters wind;
-
-    bool operator==(const Planet&) const = default;
+    std::shared_ptr<const BroadHeights> broad_heights; ///< of `relief`
 };
 
 } // namespace norvane_engine::world

@@ -2,62 +2,67 @@
 
 #include "norvane_engine/world/mathematics.h"
 #include "norvane_engine/world/noise.h"
-#include "norvane_engine/world/sphere.h"
 
-#include <unordered_map>
 #include <vector>
 
 namespace norvane_engine::world {
+namespace {
 
-glm::dvec3 warp(const Continents& continents, const Point& point, std::uint32_t cap) {
-    const auto component = [&](Seed seed) {
-        return fbm(seed, point * continents.continent_scale, std::min(cap, continents.warp_octaves));
-    };
+constexpr std::size_t threshold_samples = 32768;
+
+/// Pushes the continents' noise about, which gives coasts their bays and peninsulas.
+Points warp(const Continents& continents, const Points& scaled, std::uint32_t cap) {
+    const std::uint32_t octaves = std::min(cap, continents.warp_octaves);
     const auto& [x, y, z] = continents.warp_seeds;
-    return {component(x), component(y), component(z)};
+    return {fbm(x, scaled, octaves), fbm(y, scaled, octaves), fbm(z, scaled, octaves)};
 }
 
-double continental(const Continents& continents, const Point& point, std::uint32_t cap) {
-    const auto warped = point * continents.continent_scale + continents.warp_reach * warp(continents, point, cap);
+Batch continental(const Continents& continents, const Points& points, std::uint32_t cap) {
+    const Points scaled = points * continents.continent_scale;
+    const Points warped = scaled + warp(continents, scaled, cap) * continents.warp_reach;
     return fbm(continents.continent_seed, warped, std::min(cap, continents.continent_octaves));
 }
 
+/// The interior rises gently from the coast, and mountains stand in belts along the zero line of a noise.
+Batch land_height(const Relief& relief, const Points& points, const Batch& excess, std::uint32_t cap) {
+    const Batch rise = relief.interior_rise * (1 - exp(-excess / relief.interior_reach));
+    const Batch inland = smooth(excess / relief.inland);
+    const Batch off_belt = abs(fbm(relief.belt_seed, points * relief.belt_scale, relief.belt_octaves));
+    const Batch belt = 1 - smooth(off_belt / relief.belt_width);
+    const Batch ridges = ridged(relief.ridge_seed, points * relief.ridge_scale, std::min(cap, relief.mountain_octaves));
+    return rise + relief.peaks * pow(inland * belt * ridges, relief.curve);
+}
+
+Points fibonacci_batch(std::size_t first) {
+    std::array<Point, Batch::capacity> points;
+    for (std::size_t index = 0; index < points.size(); ++index)
+        points[index] = fibonacci_point(first + index, threshold_samples);
+    const auto along = [&](int axis) {
+        return Batch::generate(points.size(), [&](std::size_t index) { return points[index][axis]; });
+    };
+    return {along(0), along(1), along(2)};
+}
+
+} // namespace
+
 double sea_threshold(const Continents& continents, double land_share) {
-    constexpr int count = 32768;
     std::vector<double> samples;
-    for (int index = 0; index < count; ++index)
-        samples.push_back(continental(continents, fibonacci_point(index, count), no_cap));
-    std::ranges::sort(samples, [](double a, double b) { return std::strong_order(a, b) < 0; });
-    return samples[std::min<std::size_t>(saturate<std::size_t>((1 - land_share) * count), count - 1)];
-}
-
-double height(const Relief& relief, const Point& point, std::uint32_t cap) {
-    const double excess = continental(relief.continents, point, cap) - relief.sea_threshold;
-    if (!(excess >= 0))
-        return -relief.abyss * (1 - std::exp(excess / relief.shelf_falloff));
-
-    const double rise = relief.interior_rise * (1 - std::exp(-excess / relief.interior_reach));
-    const double inland = smooth(excess / relief.inland);
-    const double off_belt = std::abs(fbm(relief.belt_seed, point * relief.belt_scale, relief.belt_octaves));
-    const double belt = 1 - smooth(off_belt / relief.belt_width);
-    const double ridges = ridged(relief.ridge_seed, point * relief.ridge_scale, std::min(cap, relief.mountain_octaves));
-    return rise + relief.peaks * std::pow(inland * belt * ridges, relief.curve);
-}
-
-double broad_height(const Relief& relief, double latitude, double longitude) {
-    thread_local std::unordered_map<int, double> memo;
-    thread_local std::uint64_t memo_id = 0;
-    if (memo_id != relief.id || memo.size() > 1 << 20) {
-        memo.clear();
-        memo_id = relief.id;
+    while (samples.size() < threshold_samples) {
+        const Batch batch = continental(continents, fibonacci_batch(samples.size()), no_cap);
+        std::ranges::copy(batch.values(), std::back_inserter(samples));
     }
-    const int row = saturate<short>(std::round(glm::degrees(latitude) * 4));
-    const int column = saturate<short>(std::round(glm::degrees(wrap(longitude, 2 * pi) - pi) * 4));
-    const auto [entry, is_new] = memo.try_emplace(row * 1441 + column);
-    if (is_new)
-        entry->second =
-            height(relief, point_at(glm::radians(row / 4.0), glm::radians(column / 4.0 + 180)), relief.broad_octaves);
-    return entry->second;
+    const std::size_t at_sea = saturate<std::size_t>((1 - land_share) * threshold_samples);
+    const auto coast = samples.begin() + std::min(at_sea, threshold_samples - 1);
+    std::ranges::nth_element(samples, coast, [](double a, double b) { return std::strong_order(a, b) < 0; });
+    return *coast;
+}
+
+Batch height(const Relief& relief, const Points& points, std::uint32_t cap) {
+    const Batch excess = continental(relief.continents, points, cap) - relief.sea_threshold;
+    const Batch sea_floor = -relief.abyss * (1 - exp(excess / relief.shelf_falloff));
+    const Subset land(excess >= 0);
+    return land.empty() ? sea_floor
+                        : land.merge(land_height(relief, points.only(land), land.of(excess), cap), sea_floor);
 }
 
 } // namespace norvane_engine::world

@@ -13,7 +13,7 @@
 namespace norvane_engine::world {
 namespace {
 
-constexpr int sample_count = 16384;
+constexpr std::size_t sample_count = 16384;
 constexpr double high_land = 1000; // m
 
 struct Sample : Climate {
@@ -22,10 +22,10 @@ struct Sample : Climate {
 };
 using Samples = std::vector<Sample>;
 
-Sample sample_at(const Planet& planet, const Point& point) {
-    const Climate climate = sample_climate(planet, point, latitude_of(point));
-    const Wind wind = wind_at(planet.wind, point, climate.is_land() ? Over::Land : Over::Sea, 0);
-    return {climate, glm::degrees(latitude_of(point)), wind.speed()};
+Sample sample_at(const Planet& planet, const WindField& winds, const Point& point) {
+    const Places place = Places::of(Points::single(point));
+    const Climate climate = sample_climate(planet, point);
+    return {climate, glm::degrees(place.parallel()), winds.wind_at(place, climate.is_land()).speed()[0]};
 }
 
 template <typename Test>
@@ -84,11 +84,12 @@ std::string biomes_text(const Figures& figures) {
 } // namespace
 
 std::optional<Figures> measure(const Planet& planet, const std::stop_token& stop) {
+    const WindField winds(planet.wind, 0);
     Samples all;
-    for (int index = 0; index < sample_count; ++index) {
+    for (std::size_t index = 0; index < sample_count; ++index) {
         if (stop.stop_requested())
             return std::nullopt;
-        all.push_back(sample_at(planet, fibonacci_point(index, sample_count)));
+        all.push_back(sample_at(planet, winds, fibonacci_point(index, sample_count)));
     }
     const Samples land = those(all, &Sample::is_land);
     const Samples sea = those(all, std::not_fn(&Sample::is_land));

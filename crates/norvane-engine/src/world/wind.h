@@ -1,32 +1,39 @@
 #pragma once
 
-#include "norvane_engine/planet_frame.h"
-#include "norvane_engine/world/parameters.h"
+#include "norvane_engine/world/storms.h"
 
 namespace norvane_engine::world {
 
-/// In m/s.
-struct Wind {
-    double east;
-    double north;
+// Trade winds, westerlies and polar easterlies, in m/s at a latitude in degrees.
+double zonal_east(double latitude);
+double zonal_north(double latitude);
 
-    double speed() const { return std::sqrt(east * east + north * north); }
+struct Wind {
+    Batch east;       ///< m/s
+    Batch north;      ///< m/s
+    Batch storminess; ///< from -1 in a high to 1 in a low
+
+    Batch speed() const { return sqrt(east * east + north * north); }
 };
 
-enum class Over { Sea, Land };
+/// The wind over the whole planet at one hour: wandering belts, a swirl and storms.
+class WindField {
+public:
+    WindField(const WindParameters& wind, double hour);
 
-/// Trade winds, westerlies and polar easterlies, at a latitude in degrees.
-Wind zonal_wind(double latitude);
+    /// `on_land` is a condition: land slows the wind.
+    Wind wind_at(const Places& places, const Batch& on_land) const;
 
-/// The degrees by which the season has moved the belts north.
-double season_shift(const WindParameters& wind, double hour);
+    /// The degrees by which the season has moved the belts north.
+    double season_shift() const { return season_shift_; }
 
-Wind wind_at(const WindParameters& wind, const Point& point, Over surface, double hour);
+private:
+    Batch stream_across(const Points& points, const Points& direction) const;
 
-/// The unit vector along which a wind blows at a point; zero in a calm.
-glm::dvec3 heading(const Wind& wind, const Point& point);
-
-/// From -1 in a high to 1 in a low.
-double storminess(const WindParameters& wind, const Point& point, double hour);
+    WindParameters wind_;
+    double hour_;
+    double season_shift_;
+    std::vector<Storm> storms_;
+};
 
 } // namespace norvane_engine::world

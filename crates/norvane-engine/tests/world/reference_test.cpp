@@ -16,7 +16,7 @@ TEST(Reference, ClimateWindAndTexelsOfPoints) {
         const double latitude = glm::radians(surface_grid.latitude(y));
         const Point point = point_at(latitude, glm::radians(surface_grid.longitude(x)));
 
-        const Climate climate = sample_climate(kit.planet, point, latitude);
+        const Climate climate = sample_climate(kit.planet, point);
         for (const auto& [name, value] : tuning::Values{{"height", climate.height},
                                                         {"mean", climate.mean},
                                                         {"amplitude", climate.amplitude},
@@ -28,9 +28,10 @@ TEST(Reference, ClimateWindAndTexelsOfPoints) {
             EXPECT_TRUE(agrees(value, row[name])) << name;
         EXPECT_EQ(name_of(climate.biome), row["biome"].get<std::string>());
 
-        const auto wind = wind_at(kit.planet.wind, point, climate.is_land() ? Over::Land : Over::Sea, reference_hour);
-        EXPECT_TRUE(agrees(wind.east, row["wind"][0]));
-        EXPECT_TRUE(agrees(wind.north, row["wind"][1]));
+        const auto wind =
+            WindField(kit.planet.wind, reference_hour).wind_at(Places::of(Points::single(point)), climate.is_land());
+        EXPECT_TRUE(agrees(wind.east[0], row["wind"][0]));
+        EXPECT_TRUE(agrees(wind.north[0], row["wind"][1]));
 
         const auto tile = atlas::work_tile(kit, {x / tile_side, y / tile_side});
         const int index = y % tile_side * tile_side + x % tile_side;
