@@ -133,9 +133,9 @@ class Quitting(ProbeTest):
             spawned.write("still here")
         eventually(lambda: (self.home / "outlived").exists() and (self.home / "outlived").read_text(), "the copy")
 
-    def test_it_ends_with_status_0_while_the_planet_is_being_drawn(self):
-        capture = {"NORVANE_CAPTURE_DIR": str(self.home / "frames"), "NORVANE_CAPTURE_FRAMES": "1000000"}
-        process = self.start(BUNDLE, environment=OFFSCREEN | capture)
-        eventually((self.home / "frames/frame-00001.png").exists, "the first frame")
+    def test_it_ends_with_status_0_while_the_world_engine_is_at_work(self):
+        process = self.start(BUNDLE, environment=OFFSCREEN)
+        search = f"grep -qsx norvane-engine /proc/{process.pid}/task/*/comm"
+        eventually(lambda: subprocess.call(search, shell=True) == 0, "the engine's thread")
         process.terminate()
         self.assertEqual(process.wait(PATIENCE_SECONDS), 0)
