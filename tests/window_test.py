@@ -1,11 +1,9 @@
 """The application as a user meets it: the planet, the settings panel, the tuner and the other windows."""
-import json
 import subprocess
 
 from support.desktop import DesktopTest
-from support.program import BUNDLE, PATIENCE_SECONDS, eventually
+from support.program import BUNDLE, PATIENCE_SECONDS, TITLE, eventually
 
-TITLE = "Norvane Staging"
 VIEW_WIDTH, VIEW_HEIGHT = 679, 600  # the window's content, less the panel and the divider
 CLOUDS_TAB_STOP = 3
 
@@ -52,16 +50,9 @@ class View:
 
 
 class WindowTest(DesktopTest):
-    def write_settings(self, clouds):
+    def show_plainly(self, clouds):
         """Without night and snow, the colours don't depend on when the test runs, and only clouds are white."""
-        settings = self.settings() | {"show/day and night": 0, "show/snow and ice": 0, "show/clouds": clouds}
-        self.support.mkdir(parents=True, exist_ok=True)
-        (self.home / "draft").write_text(json.dumps(settings))
-        (self.home / "draft").replace(self.support / "settings.json")
-
-    def settings(self):
-        file = self.support / "settings.json"
-        return json.loads(file.read_text()) if file.exists() else {}
+        self.write_settings(self.settings() | {"show/day and night": 0, "show/snow and ice": 0, "show/clouds": clouds})
 
     def open(self, **options):
         self.process = self.start(BUNDLE, **options)
@@ -87,7 +78,7 @@ class WindowTest(DesktopTest):
 
 class Steering(WindowTest):
     def test_wheel_drag_and_r_move_the_planet(self):
-        self.write_settings(clouds=0)
+        self.show_plainly(clouds=0)
         self.open()
         self.see_land_and_sea()
         width = self.see(lambda view: view.north_is_up() and 540 < view.globe_width() < 580, "the globe").globe_width()
@@ -109,7 +100,7 @@ class Steering(WindowTest):
 
 class Settings(WindowTest):
     def test_unticking_clouds_clears_the_sky_and_survives_a_restart(self):
-        self.write_settings(clouds=1)
+        self.show_plainly(clouds=1)
         self.open()
         self.see(lambda view: len(view.places(is_cloud)) > 40, "clouds")
         self.toggle_clouds()
@@ -137,7 +128,7 @@ class Settings(WindowTest):
 
 class Tuner(WindowTest):
     def test_a_preset_changes_the_planet_of_another_process(self):
-        self.write_settings(clouds=0)
+        self.show_plainly(clouds=0)
         self.open()
         former_land = self.see_land_and_sea().places(is_land)
 
@@ -148,13 +139,13 @@ class Tuner(WindowTest):
         window.press("ctrl+w")
         self.assert_exits(tuner)
 
-        self.write_settings(clouds=0)  # the preset has brought back night and clouds, which would hide the change
+        self.show_plainly(clouds=0)  # the preset has brought back night and clouds, which would hide the change
         self.see(lambda view: len(view.places(is_sea) & former_land) > len(former_land) / 3, "sea where land was")
 
 
 class OtherWindows(WindowTest):
     def test_acknowledgements_and_about_open_and_close_again_and_again(self):
-        self.write_settings(clouds=0)
+        self.show_plainly(clouds=0)
         self.open()
         for _ in range(2):
             self.main.click(20, 300)

@@ -67,6 +67,7 @@ class DesktopTest(ProgramTest):
         self.serve("Xvfb", "-displayfd", str(announcement), "-screen", "0", "1280x900x24", "-fbdir", self.home,
                    "-nolisten", "tcp", "-noreset", pass_fds=[announcement])
         os.close(announcement)
+        self.screen_file = self.home / "Xvfb_screen0"
         with open(number) as reader:
             self.environment["DISPLAY"] = f":{int(reader.readline())}"
 
@@ -97,6 +98,6 @@ class DesktopTest(ProgramTest):
         return eventually(lambda: self.find_window(pid, title), f"the window {title}")
 
     def screenshot(self):
-        dump = (self.home / "Xvfb_screen0").read_bytes()  # in the format of xwd, with the pixels at its end
+        dump = self.screen_file.read_bytes()  # in the format of xwd, with the pixels at its end
         width, height = struct.unpack_from(">II", dump, 16)
         return Picture(width, height, dump[-4 * width * height:])

@@ -8,16 +8,15 @@ from contextlib import suppress
 from pathlib import Path
 
 from support.desktop import DesktopTest
-from support.program import BUILD, IDENTIFIER, PATIENCE_SECONDS, eventually, program_in
+from support.program import BUILD, IDENTIFIER, PATIENCE_SECONDS, TITLE, eventually, program_in
 from support.publisher import MANIFEST_PATH, Release, artifact_host
 
 OLDER = BUILD / "tests/older/Norvane.app"
 NEWER = BUILD / "tests/newer/Norvane.app"
 
-TITLE = "Norvane Staging"
 PENDING_KEY = "norvane-update-pending-v1"
 UNHEALTHY_KEY = "norvane-update-unhealthy-v1"
-SETTINGS = '{"show/clouds": 0}'
+SETTINGS = {"show/clouds": 0}
 
 
 def contents(folder):
@@ -35,11 +34,8 @@ class InstallationTest(DesktopTest):
         super().setUp()
         self.installed = Path(shutil.copytree(OLDER, self.home / "My Programs/Norvane.app"))
         self.downloads = self.home / ".cache" / IDENTIFIER / "desktop-update"
-        self.support.mkdir(parents=True)
-        (self.support / "settings.json").write_text(SETTINGS)
+        self.write_settings(SETTINGS)
 
-        # An engine stops once it has captured a frame, which leaves the processors to the update.
-        self.environment["NORVANE_CAPTURE_DIR"] = str(self.home / "frames")
 
         # Most of the processes are not our children, and nobody hears their standard error.
         for sanitizer in "ASAN", "UBSAN", "TSAN":
@@ -107,4 +103,4 @@ class InstallationTest(DesktopTest):
         self.assertEqual(contents(self.installed), contents(bundle))
         self.assertEqual(os.listdir(self.installed.parent), ["Norvane.app"])
         self.assertEqual(self.preference(PENDING_KEY), "")
-        self.assertEqual((self.support / "settings.json").read_text(), SETTINGS)
+        self.assertEqual(self.settings(), SETTINGS)

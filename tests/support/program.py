@@ -1,4 +1,5 @@
 """Runs built bundles as a user who has a new home and no desktop."""
+import json
 import os
 import subprocess
 import tempfile
@@ -9,6 +10,7 @@ from pathlib import Path
 BUILD = Path(os.environ["NORVANE_BUILD_FOLDER"])
 BUNDLE = BUILD / "Norvane.app"
 IDENTIFIER = "app.norvane.staging"
+TITLE = "Norvane Staging"
 
 PATIENCE_SECONDS = 90  # only ends a test that has already failed
 
@@ -49,6 +51,16 @@ class ProgramTest(unittest.TestCase):
         process = self.start(bundle, *arguments, environment=environment, stderr=subprocess.PIPE)
         console = process.communicate(timeout=PATIENCE_SECONDS)[1]
         return process.returncode, console
+
+    def settings(self):
+        file = self.support / "settings.json"
+        return json.loads(file.read_text()) if file.exists() else {}
+
+    def write_settings(self, settings):
+        """In one step, since an engine may be watching."""
+        self.support.mkdir(parents=True, exist_ok=True)
+        (self.home / "draft").write_text(json.dumps(settings))
+        (self.home / "draft").replace(self.support / "settings.json")
 
     def log(self):
         """The lines of the log file, without their stamps."""
