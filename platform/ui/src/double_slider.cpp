@@ -77,7 +77,7 @@ void DoubleSlider::paintEvent(QPaintEvent* event) {
     QSlider::paintEvent(event);
     if (!showsTicks())
         return;
-    // The style's own ticks vanish in a dark theme, and push the handle out of the widget.
+    // A style's own ticks may vanish in a dark theme, or push the handle out of the widget.
     const int handleWidth = handleRect().width();
     QPainter painter(this);
     for (int tick = 0; tick <= maximum(); ++tick) {

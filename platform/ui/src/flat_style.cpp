@@ -64,7 +64,7 @@ void paintPlate(QPainter& painter, const QRectF& frame, double radius, const QBr
 
 void paintButton(QPainter& painter, const QStyleOption& option) {
     const QColor accent = colour(Colour::Accent);
-    const bool accented = isProminent(option) || option.palette.button() == accent;
+    const bool accented = isProminent(option);
     QPen edge = colour(Colour::Separator);
     if (showsFocus(option))
         edge = QPen(accented ? colour(Colour::SecondaryLabel) : accent, 2);
@@ -199,6 +199,7 @@ public:
             return QProxyStyle::drawControl(element, option, painter, widget);
         auto label = static_cast<const QStyleOptionButton&>(*option);
         label.palette.setColor(QPalette::ButtonText, colour(Colour::SelectedText));
+        label.icon = label.icon.pixmap(label.iconSize, painter->device()->devicePixelRatio(), QIcon::Selected);
         QProxyStyle::drawControl(element, &label, painter, widget);
     }
 
