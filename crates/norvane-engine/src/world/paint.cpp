@@ -67,7 +67,7 @@ Colour ground_colour(const PaintParameters& paint, const Climate& climate, const
     return blend(bare_colour(climate, patches), plant_colour(paint, climate), overgrown) * (1 + 0.24 * patches.detail);
 }
 
-Colour water_colour(const PaintParameters& paint, const Climate& climate) {
+Colour water_or_ice_colour(const PaintParameters& paint, const Climate& climate) {
     if (climate.biome == Biome::SeaIce)
         return sea_ice;
     if (climate.biome == Biome::IceSheet)
@@ -107,10 +107,10 @@ Batch smear(const Planet& planet, const WindField& winds, Points points, double 
 
 } // namespace
 
-void paint_ground(std::span<Texel> texels, const PaintParameters& paint, std::span<const Climate> climates,
+void texel_colour(std::span<Texel> texels, const PaintParameters& paint, std::span<const Climate> climates,
                   const Points& points) {
     for (std::size_t at = 0; at < climates.size(); ++at)
-        texels[at] = pack_colour(water_colour(paint, climates[at]));
+        texels[at] = pack_colour(water_or_ice_colour(paint, climates[at]));
 
     const Subset ground(
         Batch::generate(climates.size(), [&](auto at) { return climates[at].biome > Biome::IceSheet; }));
@@ -128,7 +128,7 @@ void paint_ground(std::span<Texel> texels, const PaintParameters& paint, std::sp
     }
 }
 
-void paint_wind(std::span<Texel> texels, const Planet& planet, const WindField& winds, const Places& places) {
+void wind_colour(std::span<Texel> texels, const Planet& planet, const WindField& winds, const Places& places) {
     const Batch land = on_land(planet, places);
     const Batch speed = winds.wind_at(places, land).speed();
     const Batch streak =

@@ -8,10 +8,10 @@
 namespace norvane_engine::world {
 
 /// Water by its depth, ice, and land by its rock and plants.
-void paint_ground(std::span<Texel> texels, const PaintParameters& paint, std::span<const Climate> climates,
+void texel_colour(std::span<Texel> texels, const PaintParameters& paint, std::span<const Climate> climates,
                   const Points& points);
 
 /// Streaks along the wind, coloured by its speed and darker over land.
-void paint_wind(std::span<Texel> texels, const Planet& planet, const WindField& winds, const Places& places);
+void wind_colour(std::span<Texel> texels, const Planet& planet, const WindField& winds, const Places& places);
 
 } // namespace norvane_engine::world

@@ -37,7 +37,7 @@ Batch upwind_rain(const Planet& planet, double latitude, const Batch& longitude,
 Batch path_rain(const Planet& planet, double latitude, const Batch& longitude) {
     const RainParameters& rain = planet.rain;
     const Batch belt = degrees(latitude) - wobble(planet.wind.boundary_wander, Points::at(latitude, longitude));
-    const Batch turned = smoothstep(-rain.wind_turn_blend, rain.wind_turn_blend, belt.map(zonal_east));
+    const Batch turned = smoothstep(-rain.wind_turn_blend, rain.wind_turn_blend, belt.map(zonal_wind::east));
     const Batch westerly = where(turned < negligible, 0, where(turned <= 1 - negligible, turned, 1));
 
     const auto brought = [&](From from, const Batch& share) -> Batch {

@@ -22,10 +22,13 @@ struct Sample : Climate {
 };
 using Samples = std::vector<Sample>;
 
+double wind_sample(const WindField& winds, const Point& point, const Climate& climate) {
+    return winds.wind_at(Places::of(Points::single(point)), climate.is_land()).speed()[0];
+}
+
 Sample sample_at(const Planet& planet, const WindField& winds, const Point& point) {
-    const Places place = Places::of(Points::single(point));
     const Climate climate = sample_climate(planet, point);
-    return {climate, glm::degrees(place.parallel()), winds.wind_at(place, climate.is_land()).speed()[0]};
+    return {climate, glm::degrees(std::asin(point.z)), wind_sample(winds, point, climate)};
 }
 
 template <typename Test>

@@ -29,7 +29,7 @@ Row row_of(Worked& worked, int row) {
 }
 
 /// The rise of the land over one texel's length to the east and to the north.
-void write_slopes(std::span<Texel> texels, const Kit& kit, std::span<const Climate> climates, const Places& row) {
+void texel_slopes(std::span<Texel> texels, const Kit& kit, std::span<const Climate> climates, const Places& row) {
     const Batch heights = Batch::generate(climates.size(), [&](std::size_t at) { return climates[at].height; });
     const Subset land(heights >= 0);
     if (land.empty())
@@ -48,8 +48,8 @@ void write_slopes(std::span<Texel> texels, const Kit& kit, std::span<const Clima
 
 void work_row(const Row& layers, const Kit& kit, const Places& row) {
     const std::vector<Climate> climates = sample_climates(kit.planet, row);
-    paint_ground(layers.surface, kit.paint, climates, row.points);
-    write_slopes(layers.slopes, kit, climates, row);
+    texel_colour(layers.surface, kit.paint, climates, row.points);
+    texel_slopes(layers.slopes, kit, climates, row);
     for (std::size_t at = 0; at < climates.size(); ++at) {
         const Climate& climate = climates[at];
         layers.climate[at] = climate_texel(climate.height, climate.mean, climate.amplitude, climate.warmest);
@@ -79,7 +79,7 @@ std::shared_ptr<const Worked> work_tile(const Kit& kit, Tile tile, const std::st
             return nullptr;
         const Places places = Places::on_parallel(radians(surface_grid.latitude(tile.y * tile_side + row)), longitude);
         if (kit.paint.show_wind)
-            paint_wind(row_of(*worked, row).surface, kit.planet, winds, places);
+            wind_colour(row_of(*worked, row).surface, kit.planet, winds, places);
         else
             work_row(row_of(*worked, row), kit, places);
     }

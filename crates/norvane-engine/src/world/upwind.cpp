@@ -24,7 +24,8 @@ Arrival follow_air(const Trace& trace, const Batch& position) {
             lifted = larger(lifted - all(trace.sink), ground);
 
             const Vector over_sea = moisture + all(trace.refill) * (all(1) - moisture);
-            const Vector over_land = moisture * (all(trace.kept) * Exp(reals, climb * wringing));
+            const Vector unwrung = AllTrue(reals, climb == all(0)) ? all(1) : Exp(reals, climb * wringing);
+            const Vector over_land = moisture * (all(trace.kept) * unwrung);
             moisture = IfThenElse(height < all(0), over_sea, over_land);
         }
         Store(moisture, reals, arrival.moisture.data() + index);

@@ -21,11 +21,11 @@ Batch swirl_share(const Batch& latitude) {
 
 } // namespace
 
-double zonal_east(double latitude) {
+double zonal_wind::east(double latitude) {
     return look_up(eastward, std::abs(latitude), smooth<double>);
 }
 
-double zonal_north(double latitude) {
+double zonal_wind::north(double latitude) {
     return look_up(poleward, std::abs(latitude), smooth<double>) * std::copysign(1, latitude);
 }
 
@@ -46,8 +46,8 @@ Wind WindField::wind_at(const Places& places, const Batch& on_land) const {
     // The swirl blows along the contours of a stream function, so it neither gathers air nor thins it.
     const double cycle_length = planet_radius / wind_.swirl_scale;
     const Batch swirl = swirl_share(latitude) * (3 * wind_.swirl_speed * cycle_length / (2 * probe_distance));
-    const Batch east = belt.map(zonal_east) - stream_across(points, compass.north) * swirl;
-    const Batch north = belt.map(zonal_north) + stream_across(points, compass.east) * swirl;
+    const Batch east = belt.map(zonal_wind::east) - stream_across(points, compass.north) * swirl;
+    const Batch north = belt.map(zonal_wind::north) + stream_across(points, compass.east) * swirl;
 
     const Batch drag = where(on_land, wind_.over_land, 1);
     return {.east = drag * (east + dot(compass.east, storms.velocity)),

@@ -4,9 +4,11 @@
 
 namespace norvane_engine::world {
 
-// Trade winds, westerlies and polar easterlies, in m/s at a latitude in degrees.
-double zonal_east(double latitude);
-double zonal_north(double latitude);
+/// Trade winds, westerlies and polar easterlies, in m/s at a latitude in degrees.
+namespace zonal_wind {
+double east(double latitude);
+double north(double latitude);
+} // namespace zonal_wind
 
 struct Wind {
     Batch east;       ///< m/s

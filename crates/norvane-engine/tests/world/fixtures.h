@@ -5,6 +5,7 @@
 #include "test_support/scratch.h"
 
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
 
 #include <cmath>
 #include <sstream>
@@ -42,6 +43,16 @@ inline testing::AssertionResult agrees(double actual, double expected, double to
     if (std::abs(actual - expected) <= tolerance * std::max(std::abs(expected), 1.0))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << actual << " is not " << expected;
+}
+
+/// Runs `check` as on each kind of processor that this one can stand in for, the best first.
+void with_each_instruction_set(const auto& check) {
+    for (const auto target : hwy::SupportedAndGeneratedTargets()) {
+        SCOPED_TRACE(hwy::TargetName(target));
+        hwy::SetSupportedTargetsForTest(target);
+        check();
+    }
+    hwy::SetSupportedTargetsForTest(0);
 }
 
 inline std::stop_token stopped() {
