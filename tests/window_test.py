@@ -7,6 +7,11 @@ from support.program import BUNDLE, PATIENCE_SECONDS, TITLE, eventually
 VIEW_WIDTH, VIEW_HEIGHT = 679, 600  # the window's content, less the panel and the divider
 CLOUDS_TAB_STOP = 3
 
+# Without night and snow, the colours don't depend on when a test runs, and only clouds are white.
+PLAIN_LIGHT = {"show/day and night": 0, "show/snow and ice": 0}
+# Halves the wait for a planet, which is long under a sanitizer.
+SIMPLE_WEATHER = {"rain/upwind steps": 4, "rain/weather paths": 1, "clouds/streak samples": 1}
+
 
 def is_space(red, green, blue):
     return red + green + blue < 20
@@ -51,8 +56,7 @@ class View:
 
 class WindowTest(DesktopTest):
     def show_plainly(self, clouds):
-        """Without night and snow, the colours don't depend on when the test runs, and only clouds are white."""
-        self.write_settings(self.settings() | {"show/day and night": 0, "show/snow and ice": 0, "show/clouds": clouds})
+        self.write_settings(self.settings() | PLAIN_LIGHT | SIMPLE_WEATHER | {"show/clouds": clouds})
 
     def open(self, **options):
         self.process = self.start(BUNDLE, **options)
