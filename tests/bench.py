@@ -90,7 +90,7 @@ class Bench(DesktopTest):
 
     def frames_a_second(self):
         """While the planet is dragged to and fro, with the mouse reporting at about 200 Hz."""
-        self.main.point_at(200, 300)
+        self.main.point_at(200, 40)  # above the rows that are watched, since the pointer is part of the screen
         steps = ([1] * 200 + [-1] * 200) * 3
         moves = [word for step in steps for word in ("mousemove_relative", "--", str(step), "0", "sleep", "0.004")]
         with subprocess.Popen(["xdotool", "mousedown", "1", *moves, "mouseup", "1"], env=self.environment):

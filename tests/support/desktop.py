@@ -76,7 +76,8 @@ class DesktopTest(ProgramTest):
         eventually(ready.exists, "the window manager")
 
     def serve(self, *command, **options):
-        process = subprocess.Popen(command, env=self.environment, stderr=subprocess.DEVNULL, **options)
+        process = subprocess.Popen(command, env=self.environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   **options)
         self.enterContext(process)
         self.addCleanup(process.terminate)
 
