@@ -12,8 +12,8 @@ namespace norvane_engine::world {
 
 /// A planet in numbers, from evenly spread samples. A mean of no samples is 0.
 struct Figures {
-    double ocean_wind; ///< m/s at hour 0, as are the next three
-    double land_wind;
+    double ocean_wind;    ///< m/s at hour 0, as are the other winds
+    double land_wind;     ///< slowed by the ground
     double westerly_wind; ///< over the ocean from 40° to 50° south
     double trade_wind;    ///< over the ocean from 10° to 20° north
     double land_percent;
