@@ -12,7 +12,7 @@ void Core::wake() {
 
 void Core::logs(const std::vector<ovrel::engine::CoreLogLine>& lines) {
     for (const auto& [level, message] : lines)
-        logLine(LogSource::Core, static_cast<LogLevel>(level_number(level)), message);
+        logLine(LogSource::Core, level, message);
 }
 
 } // namespace shell

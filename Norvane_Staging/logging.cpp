@@ -18,11 +18,9 @@ struct Label {
     int colour; ///< a terminal's graphic rendition code
 };
 
-constexpr std::array<Label, 6> levelLabels{
-    {{"off", 0}, {"error", 31}, {"warn", 33}, {"info", 32}, {"debug", 34}, {"trace", 2}}};
-
 Label labelOf(LogLevel level) {
-    return levelLabels[static_cast<std::size_t>(level)];
+    constexpr std::array colours{31, 33, 32, 34, 2};
+    return {base::level_word(level), colours[static_cast<std::size_t>(level)]};
 }
 
 Label labelOf(LogSource source) {
@@ -57,15 +55,8 @@ LogFile* sharedLogFile() {
 
 } // namespace
 
-LogLevel parseLogLevel(std::string_view word) {
-    for (std::size_t number = 0; number < levelLabels.size(); ++number)
-        if (levelLabels[number].word == word)
-            return static_cast<LogLevel>(number);
-    return LogLevel::Off;
-}
-
-LogLevel consoleThreshold() {
-    static const LogLevel threshold = parseLogLevel(base::environment_variable("OVREL_LOG_LEVEL").value_or("off"));
+std::optional<LogLevel> consoleThreshold() {
+    static const auto threshold = base::parse_level(base::environment_variable("OVREL_LOG_LEVEL").value_or(""));
     return threshold;
 }
 

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "base/log_level.h"
+
+#include <optional>
 #include <string_view>
 
 // Lines for the console (standard error) and the log file. Any thread may log, and logging never fails.
 namespace shell {
 
-enum class LogLevel { Off, Error, Warn, Info, Debug, Trace };
+using base::LogLevel;
+
 enum class LogSource { Shell, Core };
 
-/// `Off` for anything but the five level words in lower case.
-LogLevel parseLogLevel(std::string_view word);
-
-/// The last level that reaches the console: OVREL_LOG_LEVEL, as it was at the first line.
-LogLevel consoleThreshold();
+/// The last level that reaches the console: OVREL_LOG_LEVEL, as it was at the first line. None keeps it silent.
+std::optional<LogLevel> consoleThreshold();
 
 /// Prints the line if the threshold allows, and files it unless it is a debug or trace line.
 void logLine(LogSource source, LogLevel level, std::string_view message);

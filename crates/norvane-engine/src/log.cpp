@@ -12,20 +12,10 @@
 namespace norvane_engine::log {
 namespace {
 
-struct NamedLevel {
-    std::string_view name;
-    spdlog::level::level_enum level;
-};
-
-/// In the order of `Level`.
-constexpr std::array<NamedLevel, 5> levels{{{"error", spdlog::level::err},
-                                            {"warn", spdlog::level::warn},
-                                            {"info", spdlog::level::info},
-                                            {"debug", spdlog::level::debug},
-                                            {"trace", spdlog::level::trace}}};
-
 spdlog::level::level_enum level_of(Level level) {
-    return levels[static_cast<std::size_t>(level)].level;
+    using enum spdlog::level::level_enum;
+    constexpr std::array levels{err, warn, info, debug, trace};
+    return levels[static_cast<std::size_t>(level)];
 }
 
 /// Never destroyed, because an engine may still be running when the process ends.
@@ -47,10 +37,8 @@ void choose_level() {
         spdlog::cfg::load_env_levels();
         return;
     }
-    const auto wanted = base::environment_variable("OVREL_LOG_LEVEL");
-    for (const auto& [name, level] : levels)
-        if (wanted == name)
-            logger()->set_level(level);
+    if (const auto level = base::parse_level(base::environment_variable("OVREL_LOG_LEVEL").value_or("")))
+        logger()->set_level(level_of(*level));
 }
 
 } // namespace

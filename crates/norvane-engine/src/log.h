@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/log_level.h"
+
 #include <fmt/core.h>
 
 #include <string_view>
@@ -8,7 +10,7 @@
 // The engine's log, on standard error. Any thread may write to it, even while the process ends.
 namespace norvane_engine::log {
 
-enum class Level { Error, Warn, Info, Debug, Trace };
+using Level = base::LogLevel;
 
 /// Takes the level from SPDLOG_LEVEL, else from OVREL_LOG_LEVEL; when neither names one, the log stays off. Only the
 /// first call in a process has an effect, and nothing is written before it.
@@ -26,11 +28,6 @@ void print(Level level, fmt::format_string<Arguments...> format, Arguments&&... 
 template <typename... Arguments>
 void error(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
     print(Level::Error, format, std::forward<Arguments>(arguments)...);
-}
-
-template <typename... Arguments>
-void warn(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
-    print(Level::Warn, format, std::forward<Arguments>(arguments)...);
 }
 
 template <typename... Arguments>

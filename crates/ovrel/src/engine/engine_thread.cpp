@@ -33,7 +33,7 @@ void leave_last_words(Turn& turn, const Fault& fault) {
         queue_outgoing(Logs{std::move(lines)});
 }
 
-EngineThread::Ending engine_main(int level, base::Sender<BootReport> report, base::Receiver<Inbound> commands) {
+EngineThread::Ending engine_main(CoreLevel level, base::Sender<BootReport> report, base::Receiver<Inbound> commands) {
     ::pthread_setname_np(::pthread_self(), "ovrel-engine");
     Turn turn(level);
     const auto served = contain("the engine thread", [&] { serve(turn, report, commands); });
@@ -45,7 +45,7 @@ EngineThread::Ending engine_main(int level, base::Sender<BootReport> report, bas
 
 } // namespace
 
-base::Result<EngineThread> EngineThread::start(int level, base::Sender<BootReport> report,
+base::Result<EngineThread> EngineThread::start(CoreLevel level, base::Sender<BootReport> report,
                                                base::Receiver<Inbound> commands) {
     std::packaged_task task(engine_main);
     auto ending = task.get_future();

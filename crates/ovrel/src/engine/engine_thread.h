@@ -16,7 +16,7 @@ public:
     enum class Ending { Orderly, Fault };
 
     /// The thread boots the script, sends `report`, and then runs a turn for each message until `commands` closes.
-    static base::Result<EngineThread> start(int level, base::Sender<BootReport> report,
+    static base::Result<EngineThread> start(CoreLevel level, base::Sender<BootReport> report,
                                             base::Receiver<Inbound> commands);
 
     EngineThread(EngineThread&&) noexcept = default;

@@ -28,11 +28,11 @@ BootReport failed_boot(std::string message) {
 }
 
 /// Never below info, since the log file wants those lines whatever the console shows.
-int boot_level() {
+CoreLevel boot_level() {
     auto word = level_override.copy();
     if (!word)
         word = base::environment_variable("OVREL_LOG_LEVEL");
-    return std::max(parse_level(word.value_or("")), level_number(CoreLevel::Info));
+    return std::max(base::parse_level(word.value_or("")).value_or(CoreLevel::Info), CoreLevel::Info);
 }
 
 void answer(const Shell& shell, const Capability& request) {
@@ -64,7 +64,7 @@ BootReport pump_until_report(base::Receiver<BootReport>& reports) {
 }
 
 BootReport start_script(Shell shell) {
-    const int level = boot_level();
+    const CoreLevel level = boot_level();
     replace_shell(std::move(shell));
     auto [sender, commands] = base::make_channel<Inbound>();
     sender_slot.exchange(std::move(sender));

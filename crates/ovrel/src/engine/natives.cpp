@@ -32,7 +32,7 @@ js::Result<js::Value> log(js::Context& context, Turn& turn, Arguments arguments)
 js::Result<js::Value> console_log(js::Context& context, Turn& turn, Arguments arguments) {
     if (arguments.empty())
         return push_joined(context, turn, CoreLevel::Info, {});
-    const auto level = arguments[0].is_text() ? level_named(arguments[0].to_text().value_or("")) : std::nullopt;
+    const auto level = arguments[0].is_text() ? base::parse_level(arguments[0].to_text().value_or("")) : std::nullopt;
     return push_joined(context, turn, level.value_or(CoreLevel::Info), arguments.subspan(1));
 }
 

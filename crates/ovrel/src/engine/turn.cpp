@@ -10,7 +10,7 @@
 namespace ovrel::engine {
 
 void Turn::push_line(CoreLevel level, std::string message) {
-    if (level_number(level) <= level_)
+    if (level <= level_)
         lines_.push_back({level, std::move(message)});
 }
 

@@ -12,8 +12,8 @@ namespace ovrel::engine {
 /// Collects what the script produces, so that the shell gets each turn whole. It belongs to the script's thread.
 class Turn {
 public:
-    /// Lines whose number is above `level` are not kept.
-    explicit Turn(int level) : level_(level) {}
+    /// Lines that are less severe than `level` are not kept.
+    explicit Turn(CoreLevel level) : level_(level) {}
 
     void push_line(CoreLevel level, std::string message);
 
@@ -29,7 +29,7 @@ public:
     void end();
 
 private:
-    int level_;
+    CoreLevel level_;
     std::uint64_t next_capability_id_ = 1;
     std::vector<RenderCommand> commands_;
     std::vector<Outgoing> pending_;
