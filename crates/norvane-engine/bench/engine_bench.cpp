@@ -122,6 +122,21 @@ void steering(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(stage.frames() - frames_before, benchmark::Counter::kIsRate);
 }
 
+/// One picture of a settled planet, unpaced.
+void drawing(benchmark::State& state) {
+    Stage stage;
+    stage.engine().resize(state.range(0), state.range(1));
+    stage.settle();
+    stage.layer().set_refresh_rate(1000);
+    stage.engine().send(app::steered::Zoom{1.001});
+    for (auto _ : state) {
+        const int frames_before = stage.frames();
+        stage.engine().send(app::steered::Zoom{1.00001});
+        while (stage.frames() == frames_before)
+            std::this_thread::sleep_for(1ms);
+    }
+}
+
 void stop_while_working(benchmark::State& state) {
     for (auto delay = 300ms; auto _ : state) {
         Stage stage;
@@ -155,6 +170,7 @@ void in_milliseconds(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_CAPTURE(at_rest, visible, gpu::Visibility::Visible)->Apply(in_milliseconds)->Iterations(1);
 BENCHMARK_CAPTURE(at_rest, hidden, gpu::Visibility::Hidden)->Apply(in_milliseconds)->Iterations(1);
 BENCHMARK(steering)->Apply(in_milliseconds)->UseRealTime()->Iterations(600);
+BENCHMARK(drawing)->Apply(in_milliseconds)->UseRealTime()->Iterations(100)->Args({680, 600})->Args({1920, 1080});
 BENCHMARK(preset_to_settled)->Apply(in_milliseconds)->UseManualTime()->Iterations(4);
 BENCHMARK(stop_while_working)->Apply(in_milliseconds)->UseManualTime()->Iterations(4);
 BENCHMARK(thirty_tunings)->Apply(in_milliseconds)->UseRealTime()->Iterations(30);
