@@ -5,12 +5,12 @@
 
 namespace shell {
 
-void Viewed::setAttribute(std::string_view name, std::string_view value) {
+void Viewed::applyCommonAttribute(std::string_view name, std::string_view value) {
     if (name == "hidden")
         ui::setViewHidden(view(), readFlag(value));
 }
 
-void Viewed::remove() {
+void Viewed::removeView() {
     ui::takeOut(view());
 }
 

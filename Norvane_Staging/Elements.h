@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Hook.h"
+#include "ui/hook.h"
 #include "ui/owned.h"
 #include "ui/view_layout.h"
 
@@ -31,8 +31,8 @@ public:
     virtual void remove() {}
 
     // The hook behind an event name, for the renderer to set and clear; null for an event that the kind does not send.
-    virtual Hook<>* hook(std::string_view /*event*/) { return nullptr; }
-    virtual Hook<std::string>* valueHook(std::string_view /*event*/) { return nullptr; }
+    virtual ui::Hook<>* hook(std::string_view /*event*/) { return nullptr; }
+    virtual ui::Hook<std::string>* valueHook(std::string_view /*event*/) { return nullptr; }
 };
 
 /// An element with a view for its parent to place. Layouts give the view its `sizeHint` (or `heightForWidth`), squeeze
@@ -41,14 +41,17 @@ class Viewed : public Element {
 public:
     QWidget& view() const { return *view_; }
 
-    /// Takes the common attributes: "hidden", and "identifier", which means nothing to a view.
-    void setAttribute(std::string_view name, std::string_view value) override;
-
-    /// Takes the view out of its parent.
-    void remove() override;
+    void setAttribute(std::string_view name, std::string_view value) override { applyCommonAttribute(name, value); }
+    void remove() override { removeView(); }
 
 protected:
     explicit Viewed(ui::Owned<QWidget> view) : view_(std::move(view)) {}
+
+    /// Takes "hidden", and "identifier", which means nothing to a view.
+    void applyCommonAttribute(std::string_view name, std::string_view value);
+
+    /// Takes the view out of its parent.
+    void removeView();
 
 private:
     ui::Owned<QWidget> view_;

@@ -95,10 +95,12 @@ void Renderer::wireEvent(ElementId id, const std::string& event) {
     Element* element = find(id);
     if (!element)
         return;
+    const auto emitEvent = [sink = sink_, id, event] { sink(id, event, std::nullopt); };
+    const auto emitEventValue = [sink = sink_, id, event](std::string value) { sink(id, event, std::move(value)); };
     if (auto* hook = element->hook(event))
-        hook->set([sink = sink_, id, event] { sink(id, event, std::nullopt); });
+        hook->set(emitEvent);
     if (auto* hook = element->valueHook(event))
-        hook->set([sink = sink_, id, event](std::string value) { sink(id, event, std::move(value)); });
+        hook->set(emitEventValue);
 }
 
 void Renderer::unwireEvent(ElementId id, const std::string& event) {

@@ -10,12 +10,14 @@ class Control : public ViewedAs<View> {
 public:
     void remove() override {
         onChange.clear();
-        Viewed::remove();
+        this->removeView();
     }
 
-    Hook<std::string>* valueHook(std::string_view event) override { return event == "change" ? &onChange : nullptr; }
+    ui::Hook<std::string>* valueHook(std::string_view event) override {
+        return event == "change" ? &onChange : nullptr;
+    }
 
-    Hook<std::string> onChange;
+    ui::Hook<std::string> onChange;
 };
 
 } // namespace shell

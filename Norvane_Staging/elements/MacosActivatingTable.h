@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Hook.h"
+#include "ui/hook.h"
 #include "ui/row_view.h"
 
 #include <vector>
@@ -43,10 +43,10 @@ public:
     void setColumns(Columns columns);
 
     /// A double click on the row, or Return while it is the last one selected.
-    Hook<int> onActivate;
+    ui::Hook<int> onActivate;
 
     /// The user has moved or resized a column. Gives them all, from left to right.
-    Hook<Columns> onArrange;
+    ui::Hook<Columns> onArrange;
 
 protected:
     QString cellText(int row, int column) const override;

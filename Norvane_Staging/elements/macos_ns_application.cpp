@@ -48,7 +48,7 @@ void MacosNsApplication::setAttribute(std::string_view name, std::string_view va
         ui::setMainMenuShown(value == "regular"); // an accessory has no menu bar
 }
 
-Hook<>* MacosNsApplication::hook(std::string_view event) {
+ui::Hook<>* MacosNsApplication::hook(std::string_view event) {
     if (event == "quit")
         return &onQuit;
     return event == "about" ? &onAbout : nullptr;

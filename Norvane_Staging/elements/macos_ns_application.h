@@ -13,10 +13,10 @@ public:
 
     void setChildren(const Children& children) override;
     void setAttribute(std::string_view name, std::string_view value) override;
-    Hook<>* hook(std::string_view event) override;
+    ui::Hook<>* hook(std::string_view event) override;
 
-    Hook<> onQuit;
-    Hook<> onAbout;
+    ui::Hook<> onQuit;
+    ui::Hook<> onAbout;
 
 private:
     void aboutPressed();

@@ -17,7 +17,7 @@ MacosNsButton::MacosNsButton() {
 void MacosNsButton::setAttribute(std::string_view name, std::string_view value) {
     using Key = ui::PushButton::Key;
     if (name == "identifier" || name == "hidden")
-        return Viewed::setAttribute(name, value);
+        return applyCommonAttribute(name, value);
 
     if (name == "title")
         view().setTitle(readText(value));

@@ -11,12 +11,12 @@ public:
     MacosNsButton();
 
     void setAttribute(std::string_view name, std::string_view value) override;
-    Hook<>* hook(std::string_view event) override { return event == "press" ? &onPress : nullptr; }
+    ui::Hook<>* hook(std::string_view event) override { return event == "press" ? &onPress : nullptr; }
 
-    Hook<> onPress;
+    ui::Hook<> onPress;
 
     /// Called after each attribute but the common ones, for a toolbar item that stands in for the button.
-    Hook<> onChange;
+    ui::Hook<> onChange;
 
 private:
     void applyStyle();

@@ -15,7 +15,7 @@ void MacosNsCheckBox::setAttribute(std::string_view name, std::string_view value
     else if (name == "checked")
         view().setChecked(readFlag(value));
     else
-        Viewed::setAttribute(name, value);
+        applyCommonAttribute(name, value);
 }
 
 } // namespace shell

@@ -10,7 +10,7 @@ namespace shell {
 using namespace ovrel::norvane;
 
 MacosNsEngineView::MacosNsEngineView() {
-    view().onFit = [this](double width, double height) { attachEngine(width, height); };
+    view().onFit.set([this](double width, double height) { attachEngine(width, height); });
 }
 
 MacosNsEngineView::~MacosNsEngineView() {
@@ -19,7 +19,7 @@ MacosNsEngineView::~MacosNsEngineView() {
 
 void MacosNsEngineView::remove() {
     detachEngine();
-    Viewed::remove();
+    removeView();
 }
 
 void MacosNsEngineView::attachEngine(double width, double height) {

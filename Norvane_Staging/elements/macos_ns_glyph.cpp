@@ -27,7 +27,7 @@ void MacosNsGlyph::setAttribute(std::string_view name, std::string_view value) {
     else if (const auto size = readLength(value); size && name == "size")
         size_ = *size;
     else
-        return Viewed::setAttribute(name, value);
+        return applyCommonAttribute(name, value);
     applyGlyph();
 }
 

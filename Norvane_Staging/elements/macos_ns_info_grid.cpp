@@ -28,7 +28,7 @@ MacosNsInfoGrid::MacosNsInfoGrid() : grid_(new QGridLayout(&view())) {
 
 void MacosNsInfoGrid::setAttribute(std::string_view name, std::string_view value) {
     if (name != "rows")
-        Viewed::setAttribute(name, value);
+        applyCommonAttribute(name, value);
     else if (const auto rows = readRecords<Row>(value))
         fillRows(*rows);
 }

@@ -31,7 +31,7 @@ void MacosNsMenuButton::setAttribute(std::string_view name, std::string_view val
         view().setAccessibleName(readText(value));
         view().setToolTip(ui::plainToolTip(readText(value)));
     } else {
-        Viewed::setAttribute(name, value);
+        applyCommonAttribute(name, value);
     }
 }
 

@@ -13,9 +13,9 @@ public:
     QAction& item() { return item_; }
 
     void setAttribute(std::string_view name, std::string_view value) override;
-    Hook<>* hook(std::string_view event) override { return event == "press" ? &onPress : nullptr; }
+    ui::Hook<>* hook(std::string_view event) override { return event == "press" ? &onPress : nullptr; }
 
-    Hook<> onPress;
+    ui::Hook<> onPress;
 
 private:
     void pressed();

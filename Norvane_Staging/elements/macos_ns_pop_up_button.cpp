@@ -19,7 +19,7 @@ void MacosNsPopUpButton::setAttribute(std::string_view name, std::string_view va
         selected_ = readText(value);
         applySelection();
     } else {
-        Viewed::setAttribute(name, value);
+        applyCommonAttribute(name, value);
     }
 }
 

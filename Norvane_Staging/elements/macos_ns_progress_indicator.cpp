@@ -8,12 +8,12 @@ void MacosNsProgressIndicator::setAttribute(std::string_view name, std::string_v
     if (name == "animating")
         view().setSpinning(readFlag(value));
     else
-        Viewed::setAttribute(name, value);
+        applyCommonAttribute(name, value);
 }
 
 void MacosNsProgressIndicator::remove() {
     view().setSpinning(false);
-    Viewed::remove();
+    removeView();
 }
 
 } // namespace shell

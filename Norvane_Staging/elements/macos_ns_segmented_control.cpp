@@ -6,10 +6,10 @@
 namespace shell {
 
 MacosNsSegmentedControl::MacosNsSegmentedControl() {
-    view().onChoose = [this](std::size_t index) {
+    view().onChoose.set([this](std::size_t index) {
         if (index < buttons_.size())
             buttons_[index]->onPress();
-    };
+    });
 }
 
 void MacosNsSegmentedControl::setChildren(const Children& children) {
@@ -29,7 +29,7 @@ void MacosNsSegmentedControl::setAttribute(std::string_view name, std::string_vi
             view().select(selected_);
         }
     } else {
-        Viewed::setAttribute(name, value);
+        applyCommonAttribute(name, value);
     }
 }
 

@@ -40,7 +40,7 @@ void MacosNsSheet::remove() {
     removed_ = true;
     sheet_->end();
     container_->setViews({});
-    Viewed::remove();
+    removeView();
 }
 
 bool MacosNsSheet::eventFilter(QObject*, QEvent* event) {

@@ -13,7 +13,7 @@ class WindowAnchorView final : public QWidget {
 public:
     WindowAnchorView() { setFixedSize(0, 0); }
 
-    Hook<> onWindow;
+    ui::Hook<> onWindow;
 
 protected:
     void showEvent(QShowEvent*) override { onWindow(); }

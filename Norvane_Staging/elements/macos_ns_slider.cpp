@@ -23,7 +23,7 @@ double readLeniently(std::string_view value) {
 } // namespace
 
 MacosNsSlider::MacosNsSlider() {
-    view().onMove = [this](double number) { onChange(base::real_text(number)); };
+    view().onMove.set([this](double number) { onChange(base::real_text(number)); });
 }
 
 void MacosNsSlider::setAttribute(std::string_view name, std::string_view value) {
@@ -36,7 +36,7 @@ void MacosNsSlider::setAttribute(std::string_view name, std::string_view value) 
     else if (name == "steps")
         view().setTickCount(static_cast<int>(std::clamp(readLeniently(value), 0.0, mostSteps)));
     else
-        Viewed::setAttribute(name, value);
+        applyCommonAttribute(name, value);
 }
 
 } // namespace shell

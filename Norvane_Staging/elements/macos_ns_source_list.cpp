@@ -15,8 +15,8 @@ constexpr int menuIndent = 24;
 } // namespace
 
 MacosNsSourceList::MacosNsSourceList() {
-    view().onSelect = [this] { selectionChanged(); };
-    view().onContext = [this](int row, QPoint) { contextClick(row); };
+    view().onSelect.set([this] { selectionChanged(); });
+    view().onContext.set([this](int row, QPoint) { contextClick(row); });
 }
 
 void MacosNsSourceList::setChildren(const Children& children) {
@@ -34,12 +34,12 @@ void MacosNsSourceList::setAttribute(std::string_view name, std::string_view val
     else if (const auto row = base::parse_number<std::int64_t>(value); row && name == "selected")
         select(*row);
     else
-        Viewed::setAttribute(name, value);
+        applyCommonAttribute(name, value);
 }
 
 void MacosNsSourceList::remove() {
     view().setRows({});
-    Viewed::remove();
+    removeView();
 }
 
 void MacosNsSourceList::replaceRows(std::string_view value) {
@@ -79,10 +79,12 @@ void MacosNsSourceList::contextClick(int row) {
 }
 
 void MacosNsSourceList::schedulePendingMenu() {
-    os::postToMainQueue(*this, [this] {
-        if (const auto row = std::exchange(pendingMenuRow_, std::nullopt))
-            popUpRowMenu(*row);
-    });
+    os::postToMainQueue(*this, [this] { showPendingMenu(); });
+}
+
+void MacosNsSourceList::showPendingMenu() {
+    if (const auto row = std::exchange(pendingMenuRow_, std::nullopt))
+        popUpRowMenu(*row);
 }
 
 void MacosNsSourceList::popUpRowMenu(int row) const {

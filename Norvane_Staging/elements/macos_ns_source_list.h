@@ -27,6 +27,7 @@ private:
     void selectionChanged() const;
     void contextClick(int row);
     void schedulePendingMenu();
+    void showPendingMenu();
     void popUpRowMenu(int row) const;
 
     Buttons rowActions_;

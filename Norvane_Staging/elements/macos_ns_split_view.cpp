@@ -12,7 +12,7 @@ constexpr int leastWindowWidth = 640;
 } // namespace
 
 void MacosNsSplitView::setChildren(const Children& children) {
-    view().setPanes(viewsOf(children));
+    view().arrangePanes(viewsOf(children));
     keepWindowWide();
 }
 
@@ -24,7 +24,7 @@ void MacosNsSplitView::setAttribute(std::string_view name, std::string_view valu
         view().setFixedSide(value == "trailing" ? ui::SplitView::Side::Trailing : ui::SplitView::Side::Leading);
         keepWindowWide();
     } else {
-        Viewed::setAttribute(name, value);
+        applyCommonAttribute(name, value);
     }
 }
 

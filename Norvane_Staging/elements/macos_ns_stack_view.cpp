@@ -32,7 +32,7 @@ void MacosNsStackView::setAttribute(std::string_view name, std::string_view valu
     else if (name == "width")
         fixWidth(readLength(value));
     else
-        Viewed::setAttribute(name, value);
+        applyCommonAttribute(name, value);
     layout_->setRules(rules);
 }
 

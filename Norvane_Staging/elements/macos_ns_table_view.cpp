@@ -29,8 +29,8 @@ std::optional<ui::RowView::Rows> readIndexes(std::string_view value) {
 } // namespace
 
 MacosNsTableView::MacosNsTableView() {
-    view().onSelect = [this] { selectionChanged(); };
-    view().onContext = [this](int row, QPoint screenPoint) { showRowMenu(row, screenPoint); };
+    view().onSelect.set([this] { selectionChanged(); });
+    view().onContext.set([this](int row, QPoint screenPoint) { showRowMenu(row, screenPoint); });
     view().onActivate.set([this](int row) { activateRow(row); });
     view().onArrange.set([this](const auto& columns) { saveColumns(autosaveName_, columns); });
 }
@@ -51,13 +51,13 @@ void MacosNsTableView::setAttribute(std::string_view name, std::string_view valu
             applySelection();
         }
     } else {
-        Viewed::setAttribute(name, value);
+        applyCommonAttribute(name, value);
     }
 }
 
 void MacosNsTableView::remove() {
     view().setRows({});
-    Viewed::remove();
+    removeView();
 }
 
 void MacosNsTableView::replaceRows(std::string_view value) {

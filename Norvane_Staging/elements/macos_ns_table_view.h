@@ -17,11 +17,11 @@ public:
     void setAttribute(std::string_view name, std::string_view value) override;
     void remove() override;
 
-    Hook<std::string>* valueHook(std::string_view event) override {
+    ui::Hook<std::string>* valueHook(std::string_view event) override {
         return event == "selection" ? &onSelection : nullptr;
     }
 
-    Hook<std::string> onSelection;
+    ui::Hook<std::string> onSelection;
 
 private:
     void replaceRows(std::string_view value);

@@ -33,7 +33,7 @@ void MacosNsTextField::setAttribute(std::string_view name, std::string_view valu
     else if (name == "wraps")
         view().setWordWrap(true); // whatever the value, and for good
     else
-        Viewed::setAttribute(name, value);
+        applyCommonAttribute(name, value);
 }
 
 } // namespace shell

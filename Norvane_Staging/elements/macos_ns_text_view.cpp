@@ -12,7 +12,7 @@ void MacosNsTextView::setAttribute(std::string_view name, std::string_view value
     if (name == "resource")
         loadText(value);
     else
-        Viewed::setAttribute(name, value);
+        applyCommonAttribute(name, value);
 }
 
 void MacosNsTextView::loadText(std::string_view resource) {

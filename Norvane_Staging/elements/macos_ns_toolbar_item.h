@@ -26,7 +26,7 @@ public:
     void setAttribute(std::string_view name, std::string_view value) override;
 
     /// For the toolbar, which rebuilds itself.
-    Hook<> onChange;
+    ui::Hook<> onChange;
 
 private:
     ui::Owned<ui::SpacerView> space_ = ui::makeOwned<ui::SpacerView>();

@@ -15,7 +15,7 @@ constexpr QSize largestMinimumSize(640, 420);
 
 MacosNsWindow::MacosNsWindow() {
     window_->setContentSize(initialSize);
-    window_->onClose = [this] { onClose(); };
+    window_->onClose.set([this] { onClose(); });
 }
 
 void MacosNsWindow::setChildren(const Children& children) {

@@ -15,9 +15,9 @@ public:
     void setChildren(const Children& children) override;
     void setAttribute(std::string_view name, std::string_view value) override;
     void remove() override { hide(); }
-    Hook<>* hook(std::string_view event) override { return event == "close" ? &onClose : nullptr; }
+    ui::Hook<>* hook(std::string_view event) override { return event == "close" ? &onClose : nullptr; }
 
-    Hook<> onClose;
+    ui::Hook<> onClose;
 
 private:
     void request(int& side, std::string_view value);

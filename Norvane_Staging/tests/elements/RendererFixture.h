@@ -69,7 +69,7 @@ protected:
     }
 
     /// Called after an event is recorded, still inside the widget's handler.
-    Hook<> onEvent;
+    ui::Hook<> onEvent;
 
 private:
     Element& held(ElementId id) const;

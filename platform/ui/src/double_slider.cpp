@@ -130,8 +130,7 @@ void DoubleSlider::moved(int position) {
     number_ = numberAt(position);
     afterDrag_.reset();
     draggedThrough_.push_back(number_);
-    if (onMove)
-        onMove(number_);
+    onMove(number_);
 }
 
 void DoubleSlider::released() {

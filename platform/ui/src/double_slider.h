@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/hook.h"
+
 #include <QSlider>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,7 +15,7 @@ public:
     DoubleSlider();
 
     /// Hears the user's moves, and never the setters below.
-    std::function<void(double)> onMove;
+    Hook<double> onMove;
 
     void setLeast(double least);
     void setMost(double most);

@@ -83,8 +83,7 @@ void LayerView::fit() {
     if (!isVisible())
         return;
     layer_->set_refresh_rate(screen()->refreshRate());
-    if (onFit)
-        onFit(width() * devicePixelRatio(), height() * devicePixelRatio());
+    onFit(width() * devicePixelRatio(), height() * devicePixelRatio());
 }
 
 void LayerView::updateVisibility() {

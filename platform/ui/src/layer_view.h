@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ui/hook.h"
+
 #include <QWidget>
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace gpu {
@@ -23,8 +24,8 @@ public:
     /// What the drawing side finds the layer by.
     std::uint64_t layerAddress() const;
 
-    /// Told the size in device pixels whenever it may have changed.
-    std::function<void(double width, double height)> onFit;
+    /// Told the width and the height in device pixels whenever it may have changed.
+    Hook<double, double> onFit;
 
 protected:
     bool event(QEvent* event) override;

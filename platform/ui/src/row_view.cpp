@@ -151,7 +151,7 @@ void RowView::selectionChanged(const QItemSelection& selected, const QItemSelect
         for (int row = range.top(); row <= range.bottom(); ++row)
             rows.insert(row);
     }
-    if (std::exchange(selected_, rows) != rows && onSelect)
+    if (std::exchange(selected_, rows) != rows)
         onSelect();
 }
 
@@ -205,7 +205,7 @@ void RowView::mousePressEvent(QMouseEvent* event) {
 void RowView::contextMenuEvent(QContextMenuEvent* event) {
     const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
     const int row = byMouse ? rowAt(event->pos()) : currentIndex().row();
-    if (row >= 0 && onContext)
+    if (row >= 0)
         onContext(row, byMouse ? event->globalPos() : viewport()->mapToGlobal(rowRect(row).bottomLeft()));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/hook.h"
 #include "ui/theme.h"
 
 #include <QTreeView>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <vector>
 
@@ -18,10 +18,10 @@ public:
     using Rows = std::set<int>;
 
     /// Hears the user's changes, and never those made by the functions below.
-    std::function<void()> onSelect;
+    Hook<> onSelect;
 
     /// Hears a right click on a row, or the menu key, with the place on the screen for a menu.
-    std::function<void(int row, QPoint screenPoint)> onContext;
+    Hook<int, QPoint> onContext;
 
     int rowCount() const;
     const Rows& selectedRows() const { return selected_; }

@@ -80,8 +80,7 @@ void Segments::addSegment() {
     auto* segment = new Segment;
     connect(segment, &QAbstractButton::clicked, this, [this, index = segments_.size()] {
         select(static_cast<std::int64_t>(index));
-        if (onChoose)
-            onChoose(index);
+        onChoose(index);
     });
     layout()->addWidget(segment);
     segments_.push_back(segment);

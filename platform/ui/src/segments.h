@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/hook.h"
+
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -15,8 +16,8 @@ class Segments final : public QWidget {
 public:
     Segments();
 
-    /// Hears each of the user's choices, that of the selected segment too.
-    std::function<void(std::size_t index)> onChoose;
+    /// Hears the index of each of the user's choices, that of the selected segment too.
+    Hook<std::size_t> onChoose;
 
     /// Leaves nothing selected.
     void setTitles(const QStringList& titles);

@@ -72,7 +72,7 @@ SplitView::SplitView() : layout_(new Layout(*this)) {
     layout_->grip = new Grip(*this);
 }
 
-void SplitView::setPanes(const Views& views) {
+void SplitView::arrangePanes(const Views& views) {
     Views panes = views;
     if (panes.size() != 2)
         std::erase_if(panes, [this](const QWidget* view) { return view->parentWidget() != this; });

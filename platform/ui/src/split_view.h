@@ -14,7 +14,7 @@ public:
     SplitView();
 
     /// With any number of views but two, nothing new is placed and only those that are no longer listed leave.
-    void setPanes(const Views& views);
+    void arrangePanes(const Views& views);
     void setFixedPaneWidth(std::optional<int> width);
     void setFixedSide(Side side);
 

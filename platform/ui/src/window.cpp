@@ -69,7 +69,7 @@ bool Window::event(QEvent* event) {
         arrange();
     else if (event->type() == QEvent::LayoutRequest)
         fitBars();
-    else if (event->type() == QEvent::Close && onClose)
+    else if (event->type() == QEvent::Close)
         onClose();
     return QWidget::event(event);
 }

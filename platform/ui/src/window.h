@@ -1,9 +1,8 @@
 #pragma once
 
+#include "ui/hook.h"
 #include "ui/main_menu.h"
 #include "ui/view_layout.h"
-
-#include <functional>
 
 namespace ui {
 
@@ -35,7 +34,7 @@ public:
     void bringToFront();
 
     /// Called when the user closes the window, but not when it is hidden.
-    std::function<void()> onClose;
+    Hook<> onClose;
 
 protected:
     bool event(QEvent* event) override;

@@ -3,9 +3,9 @@
 #include <functional>
 #include <utility>
 
-namespace shell {
+namespace ui {
 
-/// What an element calls when the user acts. Calling one that nobody has set does nothing.
+/// What a view or an element calls when the user acts. Calling one that nobody has set does nothing.
 template <typename... Values>
 class Hook {
 public:
@@ -24,4 +24,4 @@ private:
     std::function<void(Values...)> listener_;
 };
 
-} // namespace shell
+} // namespace ui
