@@ -1,5 +1,8 @@
 #include "RendererFixture.h"
 
+#include "os/user_folders.h"
+#include "shell/logging.h"
+#include "test_support/scratch.h"
 #include "ui/flat_style.h"
 #include "ui/placement.h"
 
@@ -26,6 +29,18 @@ void PrintTo(const QRect& rectangle, std::ostream* out) {
 namespace shell {
 
 using namespace ovrel::engine;
+
+namespace {
+
+constexpr int patienceMilliseconds = 45'000; ///< only ends a test that has already failed
+
+void sendMouse(QTest::MouseAction action, Qt::MouseButton button, QWidget& widget, QPoint point,
+               Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* window = widget.window();
+    QTest::mouseEvent(action, window->windowHandle(), button, modifiers, widget.mapTo(window, point));
+}
+
+} // namespace
 
 void PrintTo(const SentEvent& event, std::ostream* out) {
     *out << event.event << " on " << event.id << (event.value ? ": " + *event.value : "");
@@ -57,6 +72,12 @@ ElementId RendererFixture::create(const std::string& kind, const Attributes& att
     return id;
 }
 
+ElementId RendererFixture::listening(const std::string& event, const std::string& kind, const Attributes& attributes) {
+    const ElementId id = create(kind, attributes);
+    listen(id, event);
+    return id;
+}
+
 void RendererFixture::set(ElementId id, const std::string& name, const std::string& value) {
     commit({Attribute{id, name, value}});
 }
@@ -80,9 +101,13 @@ QWidget& RendererFixture::show(ElementId id, QSize size) {
     view(id).setGeometry(window.rect());
     window.show();
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 45'000));
+    awaitActive(window);
     settle();
     return window;
+}
+
+QWidget& RendererFixture::showColumn(const Ids& children, QSize size) {
+    return show(create("macos_ns_stack_view", {}, children), size);
 }
 
 void RendererFixture::settle() {
@@ -92,6 +117,73 @@ void RendererFixture::settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+bool RendererFixture::runUntil(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, patienceMilliseconds);
+}
+
+void RendererFixture::awaitActive(QWidget& window) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, patienceMilliseconds));
+}
+
+void RendererFixture::press(QWidget& widget, QPoint point) {
+    sendMouse(QTest::MousePress, Qt::LeftButton, widget, point);
+}
+
+void RendererFixture::move(QWidget& widget, QPoint point) {
+    sendMouse(QTest::MouseMove, Qt::NoButton, widget, point);
+}
+
+void RendererFixture::release(QWidget& widget, QPoint point) {
+    sendMouse(QTest::MouseRelease, Qt::LeftButton, widget, point);
+    settle();
+}
+
+void RendererFixture::drag(QWidget& widget, QPoint from, QPoint to) {
+    press(widget, from);
+    move(widget, (from + to) / 2);
+    move(widget, to);
+    release(widget, to);
+}
+
+void RendererFixture::click(QWidget& widget, QPoint point, Qt::KeyboardModifiers modifiers) {
+    sendMouse(QTest::MouseClick, Qt::LeftButton, widget, point, modifiers);
+    settle();
+}
+
+void RendererFixture::doubleClick(QWidget& widget, QPoint point) {
+    sendMouse(QTest::MouseDClick, Qt::LeftButton, widget, point);
+    settle();
+}
+
+void RendererFixture::rightClick(QWidget& widget, QPoint point) {
+    sendMouse(QTest::MouseClick, Qt::RightButton, widget, point);
+    settle();
+}
+
+void RendererFixture::type(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(widget.window()->windowHandle(), key, modifiers);
+    settle();
+}
+
+bool RendererFixture::shows(QWidget& widget, const QColor& colour) {
+    constexpr int tolerance = 24; // thin strokes seldom cover a whole pixel
+    const QImage image = picture(widget);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::max({std::abs(pixel.red() - colour.red()), std::abs(pixel.green() - colour.green()),
+                          std::abs(pixel.blue() - colour.blue())}) <= tolerance)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string RendererFixture::logged() {
+    flushLog();
+    return test_support::content_of(*os::applicationFolder(os::UserFolder::ApplicationSupport) / "Logs/ovrel.log");
 }
 
 Element& RendererFixture::held(ElementId id) const {

@@ -4,6 +4,7 @@
 #include "shell/Renderer.h"
 
 #include <QApplication>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,9 @@ using SentEvents = std::vector<SentEvent>;
 
 void PrintTo(const SentEvent& event, std::ostream* out);
 
-/// Plays the script's side: each helper commits a batch, then lets layouts and deferred work run.
+/// Plays the script's side and the user's. Each helper commits a batch or makes an input, then lets layouts and
+/// deferred work run. Input enters through the window, so Qt finds its target, makes double clicks and context menu
+/// events, and tries shortcuts, as it does on a desktop.
 class RendererFixture : public testing::Test {
 protected:
     using Attributes = std::vector<std::pair<std::string, std::string>>;
@@ -44,6 +47,10 @@ protected:
     void commitNow(const std::vector<ovrel::engine::RenderCommand>& commands) { renderer_.commit(commands, true); }
 
     ElementId create(const std::string& kind, const Attributes& attributes = {}, const Ids& children = {});
+
+    /// Like `create`, with a listener for the event.
+    ElementId listening(const std::string& event, const std::string& kind, const Attributes& attributes = {});
+
     void set(ElementId id, const std::string& name, const std::string& value);
     void setChildren(ElementId id, const Ids& children);
     void listen(ElementId id, const std::string& event);
@@ -52,8 +59,34 @@ protected:
     /// Shows the element's view at that size in an active window of its own, where keys and shortcuts reach it.
     QWidget& show(ElementId id, QSize size = {400, 300});
 
+    /// Shows a column of the children at their fitting sizes.
+    QWidget& showColumn(const Ids& children, QSize size = {400, 300});
+
     /// Runs the event loop until it has nothing left to do.
     static void settle();
+
+    /// Runs the event loop until the condition holds; false if it never does.
+    static bool runUntil(const std::function<bool()>& condition);
+
+    static void awaitActive(QWidget& window);
+
+    static void press(QWidget& widget, QPoint point);
+    static void move(QWidget& widget, QPoint point);
+    static void release(QWidget& widget, QPoint point);
+    static void drag(QWidget& widget, QPoint from, QPoint to);
+    static void click(QWidget& widget) { click(widget, widget.rect().center()); }
+    static void click(QWidget& widget, QPoint point, Qt::KeyboardModifiers modifiers = {});
+    static void doubleClick(QWidget& widget, QPoint point);
+    static void rightClick(QWidget& widget, QPoint point);
+    static void type(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+    static QImage picture(QWidget& widget) { return widget.grab().toImage(); }
+
+    /// Whether the widget paints any pixel in very nearly that colour.
+    static bool shows(QWidget& widget, const QColor& colour);
+
+    /// The whole log file.
+    static std::string logged();
 
     /// The events since the last call.
     SentEvents takeEvents() { return std::exchange(events_, {}); }

@@ -2,7 +2,6 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTest>
 
 namespace shell {
 namespace {
@@ -120,10 +119,7 @@ TEST_F(ContainerTest, ASplitViewFixesOnePaneOrLetsTheUserDragTheDivider) {
     EXPECT_EQ(frames(panes), (std::vector<QRect>{{0, 0, 280, 100}, {281, 0, 420, 100}}));
 
     set(split, "widths", "[]");
-    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, {351, 50});
-    QTest::mouseMove(window.windowHandle(), {140, 50});
-    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, {140, 50});
-    settle();
+    drag(window, {351, 50}, {140, 50});
     EXPECT_EQ(frames(panes), (std::vector<QRect>{{0, 0, 140, 100}, {141, 0, 560, 100}}));
 
     const Ids three = {panes[1], square(20), square(20)};

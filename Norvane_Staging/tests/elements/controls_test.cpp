@@ -1,4 +1,4 @@
-#include "ControlFixture.h"
+#include "RendererFixture.h"
 #include "shell/elements/macos_ns_button.h"
 #include "ui/double_slider.h"
 
@@ -10,7 +10,7 @@
 namespace shell {
 namespace {
 
-using ButtonTest = ControlFixture;
+using ButtonTest = RendererFixture;
 
 TEST_F(ButtonTest, IsPressedUnlessEnabledSaysFalse) {
     const ElementId button = listening("press", "macos_ns_button", {{"title", "Go"}});
@@ -70,7 +70,7 @@ TEST_F(ButtonTest, TellsItsStandInOfEveryAttributeButTheCommonOnes) {
     EXPECT_EQ(changes, 2);
 }
 
-using ChoiceTest = ControlFixture;
+using ChoiceTest = RendererFixture;
 
 TEST_F(ChoiceTest, ACheckBoxSendsTheUsersChangesAlone) {
     const ElementId box = listening("change", "macos_ns_check_box", {{"title", "Sun &moon"}});
@@ -138,7 +138,7 @@ TEST_F(ChoiceTest, ASegmentPressesTheButtonAtItsPlace) {
     EXPECT_EQ(takeEvents(), SentEvents{});
 }
 
-class SliderTest : public ControlFixture {
+class SliderTest : public RendererFixture {
 protected:
     void SetUp() override { showColumn({id}); }
 

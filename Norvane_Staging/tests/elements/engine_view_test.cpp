@@ -87,7 +87,7 @@ TEST_F(EngineViewTest, PaintsTheNewestFramePixelForPixelAndAsksForNoneWhileUnsee
     window.hide();
     EXPECT_EQ(engine.layer->next_drawable(), nullptr);
     window.show();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return engine.layer->next_drawable() != nullptr; }, 45'000));
+    EXPECT_TRUE(runUntil([this] { return engine.layer->next_drawable() != nullptr; }));
 }
 
 TEST_F(EngineViewTest, DragWheelAndRSteer) {
@@ -129,7 +129,7 @@ TEST_F(EngineViewTest, ATwoFingerSlideMovesThePairAndNeverZooms) {
 
     // Without phases, a pause ends the slide.
     turnWheel({0, 120}, {}, Qt::NoScrollPhase, touchpad.get());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return engine.calls == Calls{"fingers", "fingers", "lifted"}; }, 45'000));
+    EXPECT_TRUE(runUntil([this] { return engine.calls == Calls{"fingers", "fingers", "lifted"}; }));
 }
 
 TEST_F(EngineViewTest, ExactlyTwoTouchPointsGiveTheirPositions) {

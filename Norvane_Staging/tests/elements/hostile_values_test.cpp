@@ -1,4 +1,4 @@
-#include "ControlFixture.h"
+#include "RendererFixture.h"
 #include "shell/attributes.h"
 
 #include <random>
@@ -67,7 +67,7 @@ const std::string values[] = {
     "[" + record("60") + "," + record("60") + "," + record("60") + "]",
 };
 
-using HostileValuesTest = ControlFixture;
+using HostileValuesTest = RendererFixture;
 
 TEST_F(HostileValuesTest, NeverBreakAControlEvenInTheMiddleOfADrag) {
     std::mt19937 random(1);

@@ -1,4 +1,4 @@
-#include "ControlFixture.h"
+#include "RendererFixture.h"
 #include "os/preferences.h"
 #include "shell/elements/macos_ns_menu.h"
 #include "ui/row_view.h"
@@ -15,7 +15,7 @@ namespace {
 using Rows = ui::RowView::Rows;
 using testing::HasSubstr;
 
-class ListTest : public ControlFixture {
+class ListTest : public RendererFixture {
 protected:
     explicit ListTest(const std::string& kind) : id(create(kind)) {}
 

@@ -5,7 +5,6 @@
 #include "shell/elements/macos_ns_window.h"
 
 #include <QClipboard>
-#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -14,17 +13,13 @@ namespace {
 
 class MenuTest : public RendererFixture {
 protected:
-    MenuTest() { EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 45'000)); }
+    MenuTest() { awaitActive(window); }
 
     ElementId menu(const std::string& title, const Ids& items = {}) {
         return create("macos_ns_menu", {{"title", title}}, items);
     }
 
-    ElementId item(const Attributes& attributes) {
-        const ElementId made = create("macos_ns_menu_item", attributes);
-        listen(made, "press");
-        return made;
-    }
+    ElementId item(const Attributes& attributes) { return listening("press", "macos_ns_menu_item", attributes); }
 
     static QString titles(const QWidget& holder, qsizetype from = 0) {
         QStringList found;
@@ -78,7 +73,7 @@ TEST_F(MenuTest, AnItemAnswersItsKeyEquivalent) {
     for (const auto& [attributes, key, modifiers, answers] : cases) {
         const ElementId id = item(attributes);
         setChildren(application, {menu("Tools", {id})});
-        QTest::keyClick(window.windowHandle(), key, modifiers);
+        type(window, key, modifiers);
         EXPECT_EQ(takeEvents(), SentEvents(answers ? 1 : 0, {id, "press"})) << testing::PrintToString(attributes);
     }
 }
@@ -128,9 +123,9 @@ TEST_F(MenuTest, AMenuButtonPopsUpItsItemsBelowItself) {
     EXPECT_EQ(view(button).size(), QSize(22, 22));
     EXPECT_EQ(titles(popUp), "One|Two");
 
-    QTest::mouseClick(&view(button), Qt::LeftButton);
+    click(view(button));
     EXPECT_EQ(popUp.geometry().topLeft(), view(button).mapToGlobal(QPoint(0, 26)));
-    QTest::mouseClick(&popUp, Qt::LeftButton, {}, popUp.actionGeometry(popUp.actions().back()).center());
+    click(popUp, popUp.actionGeometry(popUp.actions().back()).center());
     EXPECT_EQ(takeEvents(), (SentEvents{{second, "press"}}));
 }
 
@@ -145,7 +140,7 @@ TEST_F(MenuTest, AToolbarItemStandsForItsButton) {
     EXPECT_FALSE(tool->icon().isNull());
     EXPECT_EQ(view(content).size(), QSize(600, 300));
 
-    QTest::mouseClick(tool, Qt::LeftButton);
+    click(*tool);
     EXPECT_EQ(takeEvents(), (SentEvents{{button, "press"}}));
     set(button, "enabled", "false");
     EXPECT_FALSE(tool->isEnabled());

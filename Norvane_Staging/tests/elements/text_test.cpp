@@ -1,4 +1,4 @@
-#include "ControlFixture.h"
+#include "RendererFixture.h"
 #include "test_support/eventually.h"
 #include "ui/theme.h"
 
@@ -11,7 +11,7 @@
 namespace shell {
 namespace {
 
-using TextTest = ControlFixture;
+using TextTest = RendererFixture;
 
 const std::string longText = "An Earth-sized world that keeps living while you look elsewhere.";
 

@@ -3,7 +3,6 @@
 #include "shell/elements/macos_ns_window.h"
 
 #include <QScreen>
-#include <QTest>
 #include <QWindow>
 
 namespace shell {
@@ -13,13 +12,13 @@ class WindowTest : public RendererFixture {
 protected:
     void showWindow() {
         set(id, "visible", "true");
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 45'000));
+        awaitActive(window);
     }
 
     ui::Sheet& present(ElementId sheetId) {
         setChildren(root, {sheetId});
         ui::Sheet& sheet = element<MacosNsSheet>(sheetId).sheet();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&sheet, 45'000));
+        awaitActive(sheet);
         return sheet;
     }
 
@@ -72,7 +71,7 @@ TEST_F(WindowTest, ASplitViewKeepsItsWindowWide) {
 TEST_F(WindowTest, OnlyTheUsersClosingIsAnEvent) {
     listen(id, "close");
     showWindow();
-    QTest::keyClick(window.windowHandle(), Qt::Key_W, Qt::ControlModifier);
+    type(window, Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(window.isVisible());
 
     showWindow();
@@ -106,7 +105,7 @@ TEST_F(WindowTest, TabFollowsTheTreeAndScrollsToTheControl) {
 
     view(controls[3]).setFocus();
     for (const ElementId control : controls) {
-        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        type(window, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), &view(control)) << control;
         EXPECT_FALSE(view(control).visibleRegion().isEmpty()) << control;
     }
@@ -122,7 +121,7 @@ TEST_F(WindowTest, AWindowCanBeRemovedFromInsideItsOwnButton) {
     onEvent.set([&] {
         commitNow({ovrel::engine::Remove{id}, ovrel::engine::Remove{root}, ovrel::engine::Remove{button}});
     });
-    QTest::mouseClick(&view(button), Qt::LeftButton);
+    click(view(button));
     setChildren(application, {});
     EXPECT_EQ(takeEvents(), (SentEvents{{button, "press"}}));
     EXPECT_TRUE(watched.isNull());
@@ -177,16 +176,16 @@ TEST_F(WindowTest, ASheetStaysOnItsWindowBlocksItAndLeavesItsKeysToTheScript) {
     settle();
     EXPECT_EQ(sheet.pos() - window.pos(), offset);
 
-    QTest::keyClick(sheet.windowHandle(), Qt::Key_Escape);
-    QTest::keyClick(sheet.windowHandle(), Qt::Key_W, Qt::ControlModifier);
+    type(sheet, Qt::Key_Escape);
+    type(sheet, Qt::Key_W, Qt::ControlModifier);
     sheet.close();
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), &sheet);
 
     set(cancel, "cancel", "true");
-    QTest::keyClick(sheet.windowHandle(), Qt::Key_Escape);
-    QTest::keyClick(sheet.windowHandle(), Qt::Key_Return);
-    QTest::keyClick(sheet.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    type(sheet, Qt::Key_Escape);
+    type(sheet, Qt::Key_Return);
+    type(sheet, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(takeEvents(), (SentEvents{{cancel, "press"}, {done, "press"}, {application, "quit"}}));
 }
 
@@ -199,13 +198,13 @@ TEST_F(WindowTest, AToastFadesInAndItsPictureFadesOutAfterItsElementsHaveGone) {
 
     const ElementId toast = create("macos_ns_toast", {}, {content});
     setChildren(root, {backdrop, toast});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lightness() > 220; }, 45'000));
+    EXPECT_TRUE(runUntil([&] { return lightness() > 220; }));
 
     commitNow(
         {ovrel::engine::SetChildren{root, {backdrop}}, ovrel::engine::Remove{content}, ovrel::engine::Remove{toast}});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // no timers, so the fade stands still;
     EXPECT_GT(lightness(), 200);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view(root).findChildren<QWidget*>().size() == 1; }, 45'000));
+    EXPECT_TRUE(runUntil([&] { return view(root).findChildren<QWidget*>().size() == 1; }));
     EXPECT_EQ(lightness(), 0);
 }
 
