@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTest>
 #include <QWheelEvent>
 
 namespace shell {
@@ -203,6 +204,36 @@ TEST_F(SliderTest, JumpsToAClickAndFollowsTheDragWhateverTheScriptEchoes) {
     release(slider, at(1.5));
     EXPECT_EQ(slider.number(), 0.125);
     EXPECT_EQ(takeEvents(), (SentEvents{{id, "change", "1.0"}}));
+}
+
+TEST_F(SliderTest, LateEchoesOfArrowKeysNeverSetItBack) {
+    set(id, "maximum", "10");
+    set(id, "steps", "11");
+    slider.setFocus();
+    for (int press = 0; press < 3; ++press)
+        type(slider, Qt::Key_Right);
+    set(id, "value", "1");
+    EXPECT_EQ(slider.number(), 3);
+
+    QTest::keyPress(&slider, Qt::Key_Right);
+    for (const char* value : {"3", "8"}) { // an echo out of turn, then a decision
+        set(id, "value", value);
+        EXPECT_EQ(slider.number(), 4) << value;
+    }
+    QTest::keyRelease(&slider, Qt::Key_Right);
+    EXPECT_EQ(slider.number(), 8);
+}
+
+TEST_F(SliderTest, ARefusedDragGoesBackEvenAfterPassingWhereItBegan) {
+    set(id, "steps", "3");
+    set(id, "value", "0.5");
+    press(slider, at(0.5));
+    for (const double share : {1.0, 0.5, 0.0}) {
+        move(slider, at(share));
+        set(id, "value", "0.5");
+    }
+    release(slider, at(0));
+    EXPECT_EQ(slider.number(), 0.5);
 }
 
 TEST_F(SliderTest, Prefers280PointsAndYieldsToItsContainer) {

@@ -56,11 +56,15 @@ void DoubleSlider::setTickCount(int count) {
 }
 
 void DoubleSlider::setNumber(double number) {
-    if (isSliderDown()) {
-        const bool isEcho = std::ranges::find(draggedThrough_, number) != draggedThrough_.end();
-        afterDrag_ = isEcho ? std::nullopt : std::optional(number);
+    if (takeEcho(number)) {
+        afterDrag_.reset();
         return;
     }
+    if (isSliderDown()) {
+        afterDrag_ = number;
+        return;
+    }
+    unechoed_.clear();
     number_ = number;
     showNumber();
 }
@@ -87,7 +91,6 @@ void DoubleSlider::paintEvent(QPaintEvent* event) {
 }
 
 void DoubleSlider::mousePressEvent(QMouseEvent* event) {
-    draggedThrough_.clear();
     if (event->button() != Qt::LeftButton || handleRect().contains(event->pos()))
         return QSlider::mousePressEvent(event);
 
@@ -96,6 +99,25 @@ void DoubleSlider::mousePressEvent(QMouseEvent* event) {
     const Qt::MouseButton button = jumping.testFlag(Qt::LeftButton) ? Qt::LeftButton : Qt::MiddleButton;
     QMouseEvent jump(event->type(), event->position(), event->globalPosition(), button, button, event->modifiers());
     QSlider::mousePressEvent(&jump);
+}
+
+void DoubleSlider::keyPressEvent(QKeyEvent* event) {
+    QSlider::keyPressEvent(event);
+    if (event->isAccepted()) {
+        heldKey_ = event->key();
+        setSliderDown(true);
+    }
+}
+
+void DoubleSlider::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == heldKey_ && !event->isAutoRepeat())
+        letGoOfKey();
+    QSlider::keyReleaseEvent(event);
+}
+
+void DoubleSlider::focusOutEvent(QFocusEvent* event) {
+    letGoOfKey(); // its release will go elsewhere
+    QSlider::focusOutEvent(event);
 }
 
 void DoubleSlider::wheelEvent(QWheelEvent* event) {
@@ -126,10 +148,24 @@ void DoubleSlider::showNumber() {
     setValue(static_cast<int>(std::lround(std::clamp<Wide>(share, 0, 1) * maximum())));
 }
 
+bool DoubleSlider::takeEcho(double number) {
+    // Once the user has let go, a number out of turn is a decision, even if the handle has passed it.
+    const auto sent = std::ranges::find(unechoed_, number);
+    if (sent == unechoed_.end() || (sent != unechoed_.begin() && !isSliderDown()))
+        return false;
+    unechoed_.erase(unechoed_.begin(), sent + 1);
+    return true;
+}
+
+void DoubleSlider::letGoOfKey() {
+    if (std::exchange(heldKey_, std::nullopt))
+        setSliderDown(false);
+}
+
 void DoubleSlider::moved(int position) {
     number_ = numberAt(position);
     afterDrag_.reset();
-    draggedThrough_.push_back(number_);
+    unechoed_.push_back(number_);
     onMove(number_);
 }
 

@@ -23,8 +23,8 @@ public:
     /// Restricts the values to `count` evenly spaced ticks; none, or fewer, frees them.
     void setTickCount(int count);
 
-    /// The number outlasts a range that does not hold it yet. During a drag the handle stays with the pointer: an echo
-    /// of the drag is dropped, and any other number waits for the release.
+    /// The number outlasts a range that does not hold it yet. An echo of the user's moves is dropped, however late it
+    /// comes, and while the user drags or holds a key any other number waits for the release.
     void setNumber(double number);
 
     /// Within the range, and on a tick if there are any.
@@ -35,6 +35,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -42,6 +45,8 @@ private:
     QRect handleRect() const;
     double numberAt(int position) const;
     void showNumber();
+    bool takeEcho(double number);
+    void letGoOfKey();
     void moved(int position);
     void released();
 
@@ -49,7 +54,8 @@ private:
     double most_ = 1;
     double number_ = 0;
     bool hasTicks_ = false;
-    std::vector<double> draggedThrough_; ///< what the listener has heard since the last press, and may echo
+    std::vector<double> unechoed_; ///< what the listener has heard and not yet given back, oldest first
+    std::optional<int> heldKey_;
     std::optional<double> afterDrag_;
 };
 
