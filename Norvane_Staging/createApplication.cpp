@@ -4,6 +4,7 @@
 #include "os/bundle.h"
 #include "os/this_process.h"
 #include "shell/lifecycle.h"
+#include "ui/desktop.h"
 #include "ui/flat_style.h"
 
 #include <QApplication>
@@ -29,11 +30,15 @@ void holdMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
     std::_Exit(EXIT_FAILURE);
 }
 
+bool showsWindows() {
+    return !isHealthCheck() && !isHeadless();
+}
+
 /// The real arguments are the script's, and Qt would take out those that look like its own. The platform is chosen
 /// here and not in the environment, which the installed application inherits from the replace step. A desktop's theme
 /// and style may open the display by themselves.
 std::vector<std::string> argumentsForQt() {
-    if (isHealthCheck() || isHeadless())
+    if (!showsWindows())
         return {os::executablePath(), "-platform", "offscreen", "-platformtheme", "offscreen", "-style", "fusion"};
     return {os::executablePath()};
 }
@@ -61,6 +66,8 @@ std::unique_ptr<QApplication> createApplication() {
     QApplication::setDesktopFileName(QString::fromStdString(bundle.identifier().value_or("")));
     auto application = startQt();
     ui::adoptFlatStyle();
+    if (showsWindows())
+        ui::followColourScheme();
     QApplication::setQuitOnLastWindowClosed(false); // the script decides
     if (const auto icon = bundle.resource("AppIcon", "svg"))
         QApplication::setWindowIcon(QIcon(QString::fromStdString(*icon)));

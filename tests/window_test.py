@@ -136,8 +136,9 @@ class Tuner(WindowTest):
         self.open()
         former_land = self.see_land_and_sea().places(is_land)
 
-        tuner = self.start(BUNDLE, "--tuner")
+        tuner = self.start(BUNDLE, "--tuner", environment={"GTK_THEME": "Any:dark"})
         window = self.window(tuner.pid, f"{TITLE} Tuner")
+        eventually(lambda: 0 < max(window.picture().colour(5, 300)) < 80, "a dark panel, as the desktop prefers")
         window.press("a")  # the pop-up button has the focus
         eventually(lambda: self.settings() == {"preset": "Archipelago"}, "the preset")
         window.press("ctrl+w")

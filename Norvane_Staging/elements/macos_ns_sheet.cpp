@@ -59,8 +59,7 @@ void MacosNsSheet::presentSoon() {
 }
 
 void MacosNsSheet::resize() {
-    const QSize size(width_, height_ ? *height_ : toLength(container_->heightForWidth(width_)));
-    sheet_->setFixedSize(size.expandedTo({1, 1}));
+    sheet_->setWantedSize({width_, height_ ? *height_ : toLength(container_->heightForWidth(width_))});
 }
 
 } // namespace shell

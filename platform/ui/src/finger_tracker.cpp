@@ -1,6 +1,7 @@
 #include "ui/finger_tracker.h"
 
-#include <QGuiApplication>
+#include "ui/desktop.h"
+
 #include <QNativeGestureEvent>
 #include <QTouchEvent>
 #include <QTransform>
@@ -22,8 +23,7 @@ bool isFromTouchpad(const QWheelEvent& event) {
     if (event.phase() != Qt::NoScrollPhase)
         return true;
     // On Wayland every slide has phases, and a mouse wheel may be put down to the touchpad beside it.
-    return event.deviceType() == QInputDevice::DeviceType::TouchPad &&
-           !QGuiApplication::platformName().startsWith(u"wayland");
+    return event.deviceType() == QInputDevice::DeviceType::TouchPad && !runsOnWayland();
 }
 
 } // namespace

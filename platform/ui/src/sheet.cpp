@@ -14,6 +14,8 @@
 namespace ui {
 namespace {
 
+constexpr QMargins insetClearance(12, 12, 12, 12);
+
 class Scrim final : public QWidget {
 public:
     using QWidget::QWidget;
@@ -24,35 +26,46 @@ protected:
 
 } // namespace
 
-Sheet::Sheet() {
-    setWindowModality(Qt::WindowModal);
+Sheet::Sheet(Form form) : form_(form) {
+    setWindowModality(form == Form::OwnWindow ? Qt::WindowModal : Qt::NonModal);
+    setAutoFillBackground(true);
 }
 
 Sheet::~Sheet() {
+    unblockWindow();
     delete scrim_;
 }
 
+void Sheet::setWantedSize(QSize size) {
+    wantedSize_ = size;
+    followParent();
+}
+
 void Sheet::begin(QWidget& window, Completion completion) {
-    assert(!parent_ && window.isWindow());
-    setParent(&window, Qt::Dialog | Qt::FramelessWindowHint);
+    assert(!parent_);
+    setParent(window.window(), form_ == Form::OwnWindow ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Widget);
     parent_ = &window;
     completion_ = std::move(completion);
-    scrim_ = new Scrim(&window);
+    scrim_ = new Scrim(parentWidget());
     scrim_->show();
     window.installEventFilter(this);
+    parentWidget()->installEventFilter(this);
     addActions(quitActions()); // the window's menu bar is blocked along with the rest of it
     if (!testAttribute(Qt::WA_Resized))
         adjustSize();
     followParent();
     show();
+    if (form_ == Form::Inset)
+        blockWindow();
 }
 
 void Sheet::end(DialogCode response) {
     if (!parent_)
         return;
-    std::exchange(parent_, nullptr)->removeEventFilter(this);
+    parent_ = nullptr;
     delete scrim_;
     hide();
+    unblockWindow();
     if (const Completion completion = std::exchange(completion_, {}))
         completion(response);
 }
@@ -66,7 +79,11 @@ bool Sheet::event(QEvent* event) {
 }
 
 bool Sheet::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parent_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (parent_ && watched == parentWidget() && form_ == Form::Inset && event->type() == QEvent::Close) {
+        event->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
         followParent();
     else if (watched == parent_ && event->type() == QEvent::Hide && !event->spontaneous())
         end();
@@ -87,14 +104,42 @@ void Sheet::paintEvent(QPaintEvent*) {
 void Sheet::followParent() {
     if (!parent_)
         return;
-    scrim_->setGeometry(parent_->rect());
-    const QSize spare = parent_->size() - size();
-    move(parent_->mapToGlobal(QPoint(spare.width() / 2, std::max(0, spare.height() / 2))));
+    const QRect room = parentWidget()->rect();
+    scrim_->setGeometry(room);
+    if (wantedSize_) {
+        const QSize size = isWindow() ? *wantedSize_ : wantedSize_->boundedTo((room - insetClearance).size());
+        setFixedSize(size.expandedTo({1, 1}));
+    }
+    const QSize spare = room.size() - size();
+    const QPoint corner(spare.width() / 2, std::max(0, spare.height() / 2));
+    move(isWindow() ? parentWidget()->mapToGlobal(corner) : corner);
+}
+
+void Sheet::blockWindow() {
+    formerFocus_ = parentWidget()->focusWidget();
+    raise();
+    setFocus();
+    for (QWidget* sibling : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling != this && !sibling->isWindow() && sibling->isEnabled()) {
+            sibling->setEnabled(false);
+            disabled_.push_back(sibling);
+        }
+    }
+    focusNextChild();
+}
+
+void Sheet::unblockWindow() {
+    for (QWidget* sibling : std::exchange(disabled_, {})) {
+        if (sibling)
+            sibling->setEnabled(true);
+    }
+    if (QWidget* focus = std::exchange(formerFocus_, nullptr))
+        focus->setFocus();
 }
 
 Sheet* attachedSheet(const QWidget& window) {
     Sheet* newest = nullptr;
-    for (QObject* child : window.children()) {
+    for (QObject* child : window.window()->children()) {
         auto* sheet = dynamic_cast<Sheet*>(child);
         if (sheet && sheet->sheetParent() == &window)
             newest = sheet;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "ui/desktop.h"
+
 #include <QDialog>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -14,8 +18,14 @@ class Sheet : public QDialog {
 public:
     using Completion = std::function<void(DialogCode response)>;
 
-    Sheet();
+    /// Wayland lets no program place a window, so there the sheet lies inside the one that it blocks.
+    enum class Form { OwnWindow, Inset };
+
+    explicit Sheet(Form form = runsOnWayland() ? Form::Inset : Form::OwnWindow);
     ~Sheet() override;
+
+    /// In place of its layout's size. An inset sheet is made smaller where its window is.
+    void setWantedSize(QSize size);
 
     /// Shows the sheet on a window, which may be a sheet itself, and returns at once.
     void begin(QWidget& window, Completion completion = {});
@@ -37,10 +47,18 @@ protected:
 
 private:
     void followParent();
+    void blockWindow();
+    void unblockWindow();
 
+    const Form form_;
+    std::optional<QSize> wantedSize_;
     QPointer<QWidget> parent_;
-    QPointer<QWidget> scrim_; ///< a child of the parent, which it dims
+    QPointer<QWidget> scrim_; ///< a child of the parent's window, which it dims
     Completion completion_;
+
+    // What an inset sheet gives back to its window when it ends.
+    std::vector<QPointer<QWidget>> disabled_;
+    QPointer<QWidget> formerFocus_;
 };
 
 /// The sheet that is on the window, the newest of several; null when there is none.
