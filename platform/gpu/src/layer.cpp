@@ -17,8 +17,8 @@ constexpr double usual_refresh_hertz = 60;
 constexpr double least_refresh_hertz = 10;
 constexpr double most_refresh_hertz = 1000;
 
-/// Bounded, so that a view which stops painting cannot keep the drawing thread from ending.
-constexpr auto longest_wait_for_image = 50ms;
+/// Bounded, so that a view which hides or stops painting cannot keep the drawing thread from ending.
+constexpr auto longest_wait = 100ms;
 
 std::chrono::nanoseconds interval_at(double hertz) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(1s / hertz);
@@ -40,7 +40,7 @@ struct Layer::Spares {
 
     std::unique_ptr<Image> take() {
         std::unique_lock lock(mutex);
-        if (!returned.wait_for(lock, longest_wait_for_image, [this] { return !images.empty(); }))
+        if (!returned.wait_for(lock, longest_wait, [this] { return !images.empty(); }))
             return nullptr;
         auto image = std::move(images.back());
         images.pop_back();
@@ -93,6 +93,7 @@ std::shared_ptr<const Image> Layer::newest_frame() const {
 void Layer::set_visibility(Visibility visibility) {
     const std::lock_guard lock(mutex_);
     visibility_ = visibility;
+    visibility_changed_.notify_all();
 }
 
 void Layer::set_refresh_rate(double hertz) {
@@ -122,7 +123,7 @@ void Layer::present(std::shared_ptr<Image> drawable) {
 /// whole refresh would halve the rate of a renderer that is only a little too slow.
 bool Layer::wait_for_refresh() {
     std::unique_lock lock(mutex_);
-    if (visibility_ == Visibility::Hidden)
+    if (!visibility_changed_.wait_for(lock, longest_wait, [this] { return visibility_ == Visibility::Visible; }))
         return false;
     const auto refresh = next_refresh_;
     next_refresh_ = std::max(refresh + refresh_interval_, Clock::now());

@@ -3,6 +3,7 @@
 #include "gpu/image.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,8 +47,8 @@ public:
 
     // The drawing side.
 
-    /// Waits for the screen's next refresh and lends out an image to draw into, of any size and content. Null while
-    /// the layer is hidden, or when no image comes free in a short while.
+    /// Waits for the screen's next refresh and lends out an image to draw into, of any size and content. Null when
+    /// the layer stays hidden, or no image comes free, for a tenth of a second.
     std::shared_ptr<Image> next_drawable();
 
     /// Makes a drawable the newest frame. One that is let go instead leaves the last frame standing.
@@ -65,6 +66,7 @@ private:
     mutable std::mutex mutex_;
     std::shared_ptr<const Image> newest_;
     Visibility visibility_ = Visibility::Visible;
+    std::condition_variable visibility_changed_;
     std::chrono::nanoseconds refresh_interval_;
     Clock::time_point next_refresh_;
 
