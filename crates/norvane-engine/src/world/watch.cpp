@@ -8,12 +8,14 @@ namespace {
 
 constexpr std::chrono::milliseconds check_interval{250};
 
-Watch::Modified modified(const std::optional<std::filesystem::path>& path) {
+std::optional<Watch::Version> version_of(const std::optional<std::filesystem::path>& path) {
     if (!path)
         return std::nullopt;
     std::error_code error;
-    const auto time = std::filesystem::last_write_time(*path, error);
-    return error ? std::nullopt : std::optional(time);
+    const auto modified = std::filesystem::last_write_time(*path, error);
+    if (error)
+        return std::nullopt;
+    return Watch::Version{modified, base::read_file(*path).value_or("")};
 }
 
 bool files_changed(const TuningFiles& files, Watch& watch) {
@@ -22,8 +24,8 @@ bool files_changed(const TuningFiles& files, Watch& watch) {
         return false;
     watch.next_check = now + check_interval;
 
-    const std::array times{modified(files.schema), modified(files.tuning)};
-    return std::exchange(watch.modified, times) != times;
+    const std::array versions{version_of(files.schema), version_of(files.tuning)};
+    return std::exchange(watch.seen, versions) != versions;
 }
 
 /// Without the knobs that only say what is shown, and when.

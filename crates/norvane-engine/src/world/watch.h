@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <list>
 #include <optional>
+#include <string>
 
 namespace norvane_engine::world {
 
@@ -29,9 +30,15 @@ tuning::Schema load_schema(const TuningFiles& files);
 tuning::Tuning load_tuning(const settings::World& world, const TuningFiles& files);
 
 struct Watch {
-    using Modified = std::optional<std::filesystem::file_time_type>;
+    /// The time alone would miss the second of two writes within one tick of the file system's clock.
+    struct Version {
+        std::filesystem::file_time_type modified;
+        std::string content;
 
-    std::array<Modified, 2> modified; ///< of the schema file and the tuning file
+        bool operator==(const Version&) const = default;
+    };
+
+    std::array<std::optional<Version>, 2> seen; ///< of the schema file and the tuning file
     std::chrono::steady_clock::time_point next_check;
 };
 

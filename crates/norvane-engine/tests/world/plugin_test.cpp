@@ -161,6 +161,17 @@ TEST_F(LivingWorld, HidesTheCloudsAndBringsThemBack) {
     }
 }
 
+TEST_F(LivingWorld, NoticesAChangeThatLeavesTheFilesTimeAsItWas) {
+    const auto has_speed = [&](double speed) { return get<tuning::Tuning>().of("time/speed") == speed; };
+    ASSERT_TRUE(tuning::write_tuning(files.tuning, "time/speed", 2));
+    ASSERT_TRUE(update_until([&] { return has_speed(2); }));
+
+    const auto modified = last_write_time(files.tuning);
+    ASSERT_TRUE(tuning::write_tuning(files.tuning, "time/speed", 3));
+    last_write_time(files.tuning, modified);
+    EXPECT_TRUE(update_until([&] { return has_speed(3); }));
+}
+
 TEST_F(LivingWorld, FollowsTheSchemaFileAndFallsBackWithoutIt) {
     const auto schema = test_support::write_file(folder / "schema.json", R"({"stages": []})");
     app.insert(TuningFiles{files.tuning, schema});
