@@ -53,6 +53,8 @@ const Reference references[] = {
     {"middle_distance", "--distance 12000000", R"({"show/day and night": 0})"},
     {"ice_age_dusk", "--latitude 50 --longitude 100 --distance 6000000",
      R"({"preset": "Ice age", "time/day offset": 120})"},
+    {"low_sun_close_up", "--latitude 30 --longitude 122 --distance 100000",
+     R"({"show/scale": 0, "show/world time": 0})"},
     {"flat_window", "--projection 1 --window 0.5,0.2,0.9,0.55", "{}"},
     {"wind", "--distance 4000000", R"({"paint/show wind": 1})"},
 };

@@ -8,7 +8,7 @@ namespace gpu {
 namespace {
 
 GLint internal_format(Format format) {
-    constexpr GLint formats[] = {GL_RGBA8, GL_SRGB8_ALPHA8, GL_RGBA32F};
+    constexpr GLint formats[] = {GL_RGBA8, GL_SRGB8_ALPHA8, GL_RGBA16, GL_RGBA32F};
     return formats[static_cast<int>(format)];
 }
 

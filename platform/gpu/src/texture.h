@@ -11,6 +11,7 @@ namespace gpu {
 enum class Format {
     Rgba8,
     Rgba8Srgb, ///< shaders read, write and blend it in linear light
+    Rgba16,    ///< also for 8-bit texels that must filter finely: some drivers filter only as finely as they store
     Rgba32Float,
 };
 

@@ -74,8 +74,9 @@ void upload_surfaces(const Gpu& gpu, ecs::Res<Surfaces> surfaces, ecs::Res<world
     if (surface.changed())
         tiles = regions_of(uploaded->catch_up(surface->texel_revisions), world::tile_side);
     upload(&Surfaces::surface, {Rgba8Srgb, world::surface_grid, surface->surface, tiles});
-    upload(&Surfaces::climate, {Rgba8, world::surface_grid, surface->climate, tiles});
-    upload(&Surfaces::slopes, {Rgba8, world::surface_grid, surface->slopes, tiles});
+    // The snow line and a low sun magnify these two so much that 8-bit steps between texels would show as bands.
+    upload(&Surfaces::climate, {Rgba16, world::surface_grid, surface->climate, tiles});
+    upload(&Surfaces::slopes, {Rgba16, world::surface_grid, surface->slopes, tiles});
 
     std::vector<gpu::Region> cells;
     if (sky && sky.changed())
