@@ -16,7 +16,7 @@ constexpr double hour = 495'009;
 /// The globe as the application first shows it.
 const Sight first_view{.eye = point_at(glm::radians(20.0), glm::radians(40.0)),
                        .reach = std::cos(std::acos(planet_radius / (planet_radius + 20'000'000)) + 0.15)};
-const Sight whole_planet{.flat = 1};
+const Sight whole_planet{.flat = true};
 
 /// The default planet, changed by a hair each time so that nothing is remembered of it.
 tuning::Tuning new_tuning() {

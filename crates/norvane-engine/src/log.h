@@ -35,4 +35,9 @@ void info(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
     print(Level::Info, format, std::forward<Arguments>(arguments)...);
 }
 
+template <typename... Arguments>
+void debug(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+    print(Level::Debug, format, std::forward<Arguments>(arguments)...);
+}
+
 } // namespace norvane_engine::log

@@ -7,9 +7,8 @@
 
 // A system is a function whose parameters say what it works on:
 //
-//     const T&     reads the resource            Res<T>     asks whether it changed, and changes it only sometimes
-//     const T*     the same; null when absent    Local<T>   state of the system's own, kept between its runs
-//     T&           changes it in every run
+//     const T&   reads the resource         Res<T>     asks whether it changed, and changes it only sometimes
+//     T&         changes it in every run    Local<T>   state of the system's own, kept between its runs
 namespace ecs {
 
 /// A resource as one system sees it. It may be absent.
@@ -53,11 +52,6 @@ struct Parameter;
 template <typename Value>
 struct Parameter<const Value&> {
     const Value& fetch(Resources& resources, Tick) { return resources.get<Value>(); }
-};
-
-template <typename Value>
-struct Parameter<const Value*> {
-    const Value* fetch(Resources& resources, Tick) { return resources.find<Value>(); }
 };
 
 template <typename Value>

@@ -23,7 +23,6 @@ constexpr Stage stages[] = {
         #line 1
     )"},
     {GL_FRAGMENT_SHADER, "fragmentMain", R"(#version 330 core
-        #define FRAGMENT_STAGE
         #define VARYING in
         out vec4 fragmentColour;
         vec4 fragmentMain();

@@ -20,7 +20,7 @@ enum class Blending { Off, SourceOver };
 /// A program, with the way its colours reach the target.
 ///
 /// One GLSL 3.30 text serves both stages. It defines `vec4 vertexMain()`, which gives the position with y = 1 at the
-/// top, and `vec4 fragmentMain()`, which gives the colour. VERTEX_STAGE or FRAGMENT_STAGE is defined in turn, and what
+/// top, and `vec4 fragmentMain()`, which gives the colour. VERTEX_STAGE is defined for the first alone, and what
 /// passes between them is declared `VARYING`. It may have one uniform block.
 class Pipeline {
 public:

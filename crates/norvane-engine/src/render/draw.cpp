@@ -58,14 +58,14 @@ Drawn draw_picture(Gpu& gpu, AirTable& air, const pipeline::Pipelines& pipelines
 
 void count(Frames& frames) {
     ++frames.count;
-    log::print(log::Level::Debug, "drew a frame frame={}", frames.count);
+    log::debug("drew a frame frame={}", frames.count);
 }
 
 void capture_frame(capture::Captures& captures, const gpu::Image& image, std::uint64_t number) {
     const auto path = capture::write_frame(captures, image, number);
     if (!path)
         return captures.complain(fmt::format("frame {} was not captured: {}", number, path.error().text()));
-    log::print(log::Level::Debug, "captured a frame frame={} path={}", number, path->native());
+    log::debug("captured a frame frame={} path={}", number, path->native());
     captures.tell(*path);
 }
 

@@ -97,8 +97,8 @@ std::string time_label(double seconds) {
 Scale round_scale(double most_metres) {
     const double power = std::pow(10, std::floor(std::log10(most_metres)));
     const double metres = 5 * power <= most_metres ? 5 * power : 2 * power <= most_metres ? 2 * power : power;
-    if (metres >= 1000)
-        return {metres, base::decimal_text(std::round(metres / 1000)) + " km"};
+    if (metres >= metres_per_km)
+        return {metres, base::decimal_text(std::round(metres / metres_per_km)) + " km"};
     return {metres, base::decimal_text(metres >= 1 ? std::round(metres) : metres) + " m"};
 }
 

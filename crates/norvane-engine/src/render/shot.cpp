@@ -7,7 +7,6 @@ namespace {
 
 constexpr double never_frozen = -1000; ///< °C
 constexpr double relief_strength = 4;
-constexpr double metres_per_kilometre = 1000;
 
 constexpr double unseen_sun_drift = 2e-4;    ///< radians: under three seconds of the planet's turning
 constexpr double unseen_season_drift = 1e-3; ///< days
@@ -59,8 +58,8 @@ void compose_shot(Shot& shot, const world::tuning::Tuning& tuning, const app::Vi
             .day = scene::sun::year_day(time.shown_seconds()),
             .snow_limit = snow_and_ice ? tuning.of("seasons/snow below") : never_frozen,
             .sea_ice_limit = snow_and_ice ? tuning.of("seasons/seasonal sea ice below") : never_frozen,
-            .low_height = tuning.of("clouds/low height") * metres_per_kilometre,
-            .high_height = tuning.of("clouds/high height") * metres_per_kilometre,
+            .low_height = tuning.of("clouds/low height") * metres_per_km,
+            .high_height = tuning.of("clouds/high height") * metres_per_km,
             .cloud_shadow = tuning.is_on("show/cloud shadows") ? tuning.of("clouds/shadow") : 0,
             .relief = tuning.is_on("show/relief shading") ? relief_strength : 0};
 }

@@ -1,7 +1,6 @@
 #include "norvane_engine/scene/sun.h"
 
-#include "norvane_engine/scene/time.h"
-#include "norvane_engine/world/saturate.h"
+#include "norvane_engine/world/mathematics.h"
 
 #include <chrono>
 #include <numbers>
@@ -10,7 +9,6 @@ namespace norvane_engine::scene::sun {
 namespace {
 
 using std::numbers::pi;
-using time::seconds_per_day;
 
 // The calendar repeats after 400 years. That takes it past the standard library's year 32767.
 constexpr int years_per_cycle = 400;
@@ -41,8 +39,7 @@ std::int64_t whole_days(double seconds) {
 }
 
 double seconds_of_day(double seconds) {
-    const double rest = std::fmod(seconds, seconds_per_day);
-    return rest < 0 ? rest + seconds_per_day : rest;
+    return world::wrap(seconds, seconds_per_day);
 }
 
 Date civil_date(std::int64_t days) {
@@ -64,7 +61,7 @@ double year_day(double seconds) {
 
 Point sun_direction(double seconds) {
     const int day = day_of_year(whole_days(seconds));
-    const double hours_after_noon = seconds_of_day(seconds) / time::seconds_per_hour - 12 + equation_of_time(day) / 60;
+    const double hours_after_noon = seconds_of_day(seconds) / seconds_per_hour - 12 + equation_of_time(day) / 60;
     return point_at(glm::radians(declination(day)), glm::radians(-degrees_per_hour * hours_after_noon));
 }
 

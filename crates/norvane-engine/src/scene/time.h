@@ -1,15 +1,13 @@
 #pragma once
 
 #include "ecs/system.h"
+#include "norvane_engine/units.h"
 #include "norvane_engine/world/tuning.h"
 
 #include <chrono>
 #include <optional>
 
 namespace norvane_engine::scene::time {
-
-inline constexpr int seconds_per_hour = 3600;
-inline constexpr int seconds_per_day = 86'400;
 
 struct WorldTime {
     std::optional<double> start; ///< while there is one, time stands still at it

@@ -24,7 +24,7 @@ Batch CloudField::drifting(const Places& row, Pattern pattern) const {
     const double latitude = row.parallel();
     const double radius = std::max(std::cos(latitude), least_parallel_share) * planet_radius;
     const double radians_an_hour =
-        zonal_wind::east(degrees(latitude) - winds_.season_shift()) * seconds_in_hour / radius;
+        zonal_wind::east(degrees(latitude) - winds_.season_shift()) * seconds_per_hour / radius;
     Batch sum = 0;
     for (const int phase : {0, 1}) {
         const double periods = hour_ / clouds_.flow_period + 0.5 * phase;

@@ -10,11 +10,10 @@ namespace {
 
 constexpr double sky_texel_width = 2 * std::numbers::pi * planet_radius / sky_grid.width; ///< metres, at the equator
 constexpr double fresh_drift = 0.25 * sky_texel_width;                                    ///< metres
-constexpr double least_cloud_wind = 0.1;                                                  ///< m/s
 
-bool is_fresh(const Clouds::Outlook& outlook, double hour, const tuning::Tuning& tuning) {
-    const double cloud_wind = std::max(tuning.of("clouds/cloud wind"), least_cloud_wind);
-    return std::abs(hour - outlook.hour) < fresh_drift / cloud_wind / scene::time::seconds_per_hour;
+bool is_fresh(const Clouds::Outlook& outlook, double hour) {
+    const double cloud_wind = outlook.kit->planet.clouds.cloud_wind;
+    return std::abs(hour - outlook.hour) < fresh_drift / cloud_wind / seconds_per_hour;
 }
 
 /// Cells and tiles do not line up: a cell on the edge of a tile lies over its neighbour too.
@@ -102,7 +101,7 @@ void forecast(Clouds& clouds, ecs::Res<Sky> sky, const Atlas& atlas, ecs::Res<Su
     if (!clouds.errand.ready())
         return;
 
-    if (!clouds.outlook || !is_fresh(*clouds.outlook, time.hour(), tuning)) {
+    if (!clouds.outlook || !is_fresh(*clouds.outlook, time.hour())) {
         if (!atlas.is_complete())
             return; // a whole sky over ground that is still arriving would have to be drawn again
         clouds.outlook = {atlas.kit, time.hour()};

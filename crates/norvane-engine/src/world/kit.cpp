@@ -14,7 +14,6 @@ namespace {
 
 using tuning::Tuning;
 
-constexpr double metres_per_km = 1000;
 constexpr double slowest_cloud_wind = 0.1; // m/s
 
 double metres(const Tuning& knobs, std::string_view key) {
@@ -153,7 +152,7 @@ CloudParameters clouds_from(const Tuning& knobs) {
     const double spans_to_change = knobs.of("clouds/crossings to change") * knobs.of("clouds/weather span");
     return {.cover = cover_from(knobs),
             .flow_period = knobs.of("clouds/flow period"),
-            .change_period = spans_to_change * metres_per_km / cloud_wind / seconds_in_hour,
+            .change_period = spans_to_change * metres_per_km / cloud_wind / seconds_per_hour,
             .cloud_wind = cloud_wind,
             .veil_cover = knobs.of("clouds/veil cover"),
             .veil_opacity = knobs.of("clouds/veil opacity"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "norvane_engine/units.h"
 #include "norvane_engine/world/parameters.h"
 #include "norvane_engine/world/saturate.h"
 
@@ -15,7 +16,6 @@ namespace norvane_engine::world {
 using std::numbers::pi;
 
 inline constexpr double days_in_year = 365.25;
-inline constexpr double seconds_in_hour = 3600;
 
 auto degrees(const auto& radians) {
     return radians * (180 / pi);

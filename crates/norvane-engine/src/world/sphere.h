@@ -41,7 +41,6 @@ struct Places {
     double parallel() const;
 
     std::size_t size() const { return longitude.size(); }
-    Places only(const Subset& subset) const { return {subset.of(latitude), subset.of(longitude), points.only(subset)}; }
 };
 
 /// The local directions.

@@ -45,7 +45,7 @@ std::optional<Storm> storm_of(const WindParameters& wind, std::size_t family_ind
 
     const Family& family = families[family_index];
     const double latitude = radians(hemisphere * (family.latitude + family.spread * (uniform(draw) - 0.5)));
-    const double drift = wind.storm_life * age * seconds_in_hour * drift_speed / (planet_radius * std::cos(latitude));
+    const double drift = wind.storm_life * age * seconds_per_hour * drift_speed / (planet_radius * std::cos(latitude));
     const double full_speed = family.weight * wind.storm_speed;
     const double speed = std::sin(pi * age) * full_speed;
     return Storm{.centre = point_at(latitude, radians((uniform(draw ^ 1) + band) * band_width) + drift),

@@ -37,7 +37,7 @@ TEST(Sight, OnTheGlobeTilesComeNearestFirst) {
 }
 
 TEST(Sight, OnTheFlatMapTheWindowHasAMargin) {
-    const Sight sight{.window = {0.25F, 0.25F, 0.5F, 0.5F}, .reach = 1, .flat = 1};
+    const Sight sight{.window = {0.25F, 0.25F, 0.5F, 0.5F}, .reach = 1, .flat = true};
     EXPECT_EQ(atlas::in_sight(sight, sight.eye).size(), 10 * 6); // columns 7 to 16 of rows 3 to 8
     const auto cells = clouds::cloud_cells_in_sight(sight);
     EXPECT_EQ(cells.front(), (Cell{83, 41}));
