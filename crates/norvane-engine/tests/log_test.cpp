@@ -1,4 +1,5 @@
 #include "norvane_engine/log.h"
+#include "norvane_engine/world/clouds.h"
 #include "norvane_engine/world/report.h"
 #include "world/fixtures.h"
 
@@ -50,6 +51,26 @@ TEST(Log, TheReportOfAPlanetWithoutLandHasZeroesForIt) {
                     "land mean 0 m and median 0 m, 0% of land above 1000 m, ocean mean 4300 m deep; "
                     "land mean 0\\.0 C and 0 mm of rain; cloud cover [0-9.]+%, 0% over land, [0-9.]+% over ocean; "
                     "land by biome:  seed=42\n"));
+}
+
+TEST(Log, OnlyAWholeSkyTellsItsShareOfLowCloudByArea) {
+    using namespace world;
+    const auto kit = kit_with({{"clouds/weather strength", 0},
+                               {"clouds/storm cloud", 0},
+                               {"clouds/weather octaves", 1},
+                               {"clouds/streak samples", 1}});
+    std::vector<float> cloudiness(surface_grid.size());
+    std::fill_n(cloudiness.begin(), surface_grid.index(0, surface_grid.height / 3), 1); // north of 30°
+    const auto cells = clouds::cloud_cells_in_sight({.flat = true});
+    ::setenv("OVREL_LOG_LEVEL", "info", 1);
+    log::set_up();
+
+    testing::internal::CaptureStderr();
+    clouds::sky(kit.planet, cloudiness, std::span(cells).first(cell_grid.width), 0);
+    clouds::sky(kit.planet, cloudiness, cells, 0);
+    // A third of the cells, but a quarter of the sphere, give or take the thin cloud along its edge.
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("[^\n]*info. low cloud drawn over (24\\.9|25\\.0)[0-9]*% of the planet\n"));
 }
 
 } // namespace

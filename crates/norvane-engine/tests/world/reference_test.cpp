@@ -1,9 +1,10 @@
 #include "fixtures.h"
-#include "norvane_engine/world/atlas.h"
 #include "norvane_engine/world/climate.h"
 #include "norvane_engine/world/cloud_field.h"
 #include "norvane_engine/world/clouds.h"
 #include "norvane_engine/world/report.h"
+#include "norvane_engine/world/tile.h"
+#include "norvane_engine/world/workers.h"
 
 namespace norvane_engine::world {
 namespace {
@@ -12,6 +13,12 @@ namespace {
 Places row_around(const Grid& grid, int x, int y) {
     const auto longitude = [&](int at) { return glm::radians(grid.longitude(x - x % tile_side + at)); };
     return Places::on_parallel(glm::radians(grid.latitude(y)), Batch::generate(tile_side, longitude));
+}
+
+/// Another planet comes first, or the sea threshold and broad heights of the last instruction set would be remembered.
+atlas::Kit fresh_kit_with(const tuning::Values& changes) {
+    atlas::Kit::from({});
+    return kit_with(changes);
 }
 
 TEST(Reference, ClimateAndWind) {
@@ -42,25 +49,26 @@ TEST(Reference, ClimateAndWind) {
 }
 
 TEST(Reference, Texels) {
-    const auto kit = kit_with();
     const auto rows = reference_rows("points");
-    std::vector<Tile> wanted;
-    for (const auto& row : rows)
-        wanted.push_back({row["x"].get<int>() / tile_side, row["y"].get<int>() / tile_side});
-    const auto tiles = atlas::work_out(kit, wanted);
-    ASSERT_EQ(tiles.size(), rows.size());
+    with_each_instruction_set([&] {
+        const auto kit = fresh_kit_with({});
+        std::vector<std::shared_ptr<const atlas::Worked>> tiles(rows.size());
+        share_out(rows.size(), {}, [&](std::size_t at) {
+            tiles[at] = work_tile(kit, {rows[at]["x"].get<int>() / tile_side, rows[at]["y"].get<int>() / tile_side});
+        });
 
-    for (auto tile = tiles.begin(); const auto& row : rows) {
-        SCOPED_TRACE(row.dump());
-        const atlas::Worked& worked = **tile++;
-        const int index = row["y"].get<int>() % tile_side * tile_side + row["x"].get<int>() % tile_side;
-        for (const auto& [name, texel] : {std::pair{"surface", worked.surface[index]},
-                                          {"climate", worked.climate[index]},
-                                          {"slopes", worked.slopes[index]}})
-            for (int channel = 0; channel < 4; ++channel)
-                EXPECT_NEAR(texel >> 8 * channel & 255, row[name][channel], 1) << name;
-        EXPECT_FLOAT_EQ(worked.cloudiness[index], row["cloudiness"]);
-    }
+        for (auto tile = tiles.begin(); const auto& row : rows) {
+            SCOPED_TRACE(row.dump());
+            const atlas::Worked& worked = **tile++;
+            const int index = row["y"].get<int>() % tile_side * tile_side + row["x"].get<int>() % tile_side;
+            for (const auto& [name, texel] : {std::pair{"surface", worked.surface[index]},
+                                              {"climate", worked.climate[index]},
+                                              {"slopes", worked.slopes[index]}})
+                for (int channel = 0; channel < 4; ++channel)
+                    EXPECT_NEAR(texel >> 8 * channel & 255, row[name][channel], 1) << name;
+            EXPECT_FLOAT_EQ(worked.cloudiness[index], row["cloudiness"]);
+        }
+    });
 }
 
 TEST(Reference, CloudCells) {
@@ -86,12 +94,8 @@ TEST(Reference, CloudCells) {
     });
 }
 
-class ReferencePlanet : public testing::TestWithParam<int> {};
-INSTANTIATE_TEST_SUITE_P(Two, ReferencePlanet, testing::Range(0, 2));
-
-TEST_P(ReferencePlanet, SeaThresholdAndFigures) {
-    const auto row = reference_rows("reports").at(GetParam());
-    const Planet planet = kit_with(row["tuning"]).planet;
+void check_threshold_and_figures(const base::Json& row) {
+    const Planet planet = fresh_kit_with(row["tuning"]).planet;
     const Figures figures = measure(planet).value();
     for (const auto& [name, value] : tuning::Values{{"sea_threshold", planet.relief.sea_threshold},
                                                     {"wind_ocean", figures.ocean_wind},
@@ -115,6 +119,14 @@ TEST_P(ReferencePlanet, SeaThresholdAndFigures) {
         EXPECT_TRUE(agrees(percent, row["biome_percent"].at(std::string(name_of(biome))))) << name_of(biome);
     EXPECT_TRUE(
         std::ranges::is_sorted(figures.biome_percents, std::greater{}, [](auto entry) { return entry.second; }));
+}
+
+class ReferencePlanet : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Two, ReferencePlanet, testing::Range(0, 2));
+
+TEST_P(ReferencePlanet, SeaThresholdAndFigures) {
+    const auto row = reference_rows("reports").at(GetParam());
+    with_each_instruction_set([&] { check_threshold_and_figures(row); });
 }
 
 } // namespace
