@@ -87,6 +87,7 @@ class Steering(WindowTest):
         self.see_land_and_sea()
         width = self.see(lambda view: view.north_is_up() and 540 < view.globe_width() < 580, "the globe").globe_width()
 
+        self.main.press("Tab")  # the wheel takes the focus back from the panel
         self.main.point_at(340, 300)
         self.xdotool("click", "--repeat", 3, 5)
         self.see(lambda view: view.globe_width() < 0.85 * width, "the wheel to zoom out")

@@ -26,7 +26,7 @@ void sendFingers(QPointF first, QPointF second) {
 } // namespace
 
 EngineSurfaceView::EngineSurfaceView() : fingers_(*this, sendFingers, norvane_engine_lifted) {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::WheelFocus); // so that R undoes a zoom, whichever control was used last
     setAttribute(Qt::WA_AcceptTouchEvents);
 }
 

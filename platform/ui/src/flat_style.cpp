@@ -1,5 +1,6 @@
 #include "ui/flat_style.h"
 
+#include "ui/plate.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 namespace ui {
 namespace {
 
-constexpr double buttonRadius = 6;
 constexpr double boxRadius = 4;
 constexpr int boxSide = 16;
 constexpr int knobDiameter = 16;
@@ -53,23 +53,27 @@ QColor underPointer(const QColor& fill, const QStyleOption& option) {
     return mixed(fill, colour(Colour::Label), share);
 }
 
-/// The edge lies just inside the frame, so that it covers whole pixels.
-void paintPlate(QPainter& painter, const QRectF& frame, double radius, const QBrush& fill,
-                const QPen& edge = Qt::NoPen) {
-    const double half = edge.style() == Qt::NoPen ? 0 : edge.widthF() / 2;
-    painter.setPen(edge);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(frame.adjusted(half, half, -half, -half), radius - half, radius - half);
+void paintButton(QPainter& painter, const QStyleOption& option) {
+    const bool accented = isProminent(option);
+    const QColor fill = accented ? colour(Colour::Accent) : raised(option.palette.button().color());
+    const QPen ring = focusRing(accented ? Ground::Accent : Ground::Plain);
+    paintPlate(painter, option.rect, controlRadius, underPointer(fill, option),
+               showsFocus(option) ? ring : QPen(colour(Colour::Separator)));
 }
 
-void paintButton(QPainter& painter, const QStyleOption& option) {
-    const QColor accent = colour(Colour::Accent);
-    const bool accented = isProminent(option);
-    QPen edge = colour(Colour::Separator);
-    if (showsFocus(option))
-        edge = QPen(accented ? colour(Colour::SecondaryLabel) : accent, 2);
-    const QColor fill = accented ? accent : raised(option.palette.button().color());
-    paintPlate(painter, option.rect, buttonRadius, underPointer(fill, option), edge);
+void paintFocusRect(QPainter& painter, const QStyleOption& option) {
+    if (has(option, QStyle::State_KeyboardFocusChange))
+        paintPlate(painter, option.rect, boxRadius, Qt::NoBrush, focusRing(Ground::Plain));
+}
+
+/// Fusion's own lines are darker than the window, and so vanish in a dark theme.
+QColor hairline(const QStyleOption& option) {
+    return mixed(option.palette.window().color(), colour(Colour::Label), 0.15F);
+}
+
+void paintMenu(QPainter& painter, const QStyleOption& option) {
+    painter.fillRect(option.rect, hairline(option));
+    painter.fillRect(option.rect.adjusted(1, 1, -1, -1), option.palette.base());
 }
 
 void paintFrame(QPainter& painter, const QStyleOption& option) {
@@ -189,12 +193,20 @@ public:
             smoothly(paintCheckBox, *painter, *option);
         else if (element == PE_Frame)
             smoothly(paintFrame, *painter, *option);
-        else if (element != PE_FrameFocusRect || !widget || !widget->inherits("QPushButton")) // whose edge shows it
+        else if (element == PE_PanelMenu)
+            paintMenu(*painter, *option);
+        else if (element == PE_FrameFocusRect && widget && widget->inherits("QCheckBox"))
+            smoothly(paintFocusRect, *painter, *option);
+        else if (element != PE_FrameFocusRect) // the other controls show the focus on their edges
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+        if (element == CE_MenuBarEmptyArea || element == CE_MenuBarItem) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return painter->fillRect(QRect(option->rect.bottomLeft(), option->rect.bottomRight()), hairline(*option));
+        }
         if (element != CE_PushButtonLabel || !isProminent(*option))
             return QProxyStyle::drawControl(element, option, painter, widget);
         auto label = static_cast<const QStyleOptionButton&>(*option);

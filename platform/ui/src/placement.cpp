@@ -11,8 +11,7 @@ void updateVisibility(QWidget& view) {
     view.setVisible(view.parentWidget() && !view.property(hiddenProperty).toBool());
 }
 
-} // namespace
-
+/// Unlike `isAncestorOf`, this looks beyond windows.
 bool liesWithin(const QWidget& inner, const QWidget& outer) {
     for (const QWidget* widget = &inner; widget; widget = widget->parentWidget()) {
         if (widget == &outer)
@@ -20,6 +19,8 @@ bool liesWithin(const QWidget& inner, const QWidget& outer) {
     }
     return false;
 }
+
+} // namespace
 
 bool place(QWidget& view, QWidget& parent) {
     if (liesWithin(parent, view))

@@ -5,9 +5,6 @@
 // A view is a widget that shows only inside another. Without a parent it waits unseen instead of becoming a window.
 namespace ui {
 
-/// Whether `inner` is `outer` or lies at any depth inside it.
-bool liesWithin(const QWidget& inner, const QWidget& outer);
-
 /// Moves the view into `parent`, above the other children. Refuses, with false, to put a view inside itself.
 bool place(QWidget& view, QWidget& parent);
 

@@ -1,6 +1,7 @@
 #include "ui/push_button.h"
 
 #include "ui/plain_text.h"
+#include "ui/plate.h"
 #include "ui/shortened_title.h"
 
 #include <QShortcut>
@@ -11,7 +12,6 @@ namespace ui {
 namespace {
 
 constexpr QSize imageOnlySize(28, 28);
-constexpr double cornerRadius = 4;
 constexpr int leastHeight = 24; ///< so that buttons with and without a glyph line up
 constexpr int titlePadding = 6; ///< on each side, at the least
 constexpr int glyphGap = 6;
@@ -82,7 +82,7 @@ void PushButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
     if (look_.imageOnly || (look_.selected && isEnabled()))
-        paintPlate(painter, option);
+        paintBackground(painter);
     else
         painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
@@ -100,15 +100,14 @@ Colour PushButton::inkColour() const {
     return look_.destructive ? Colour::Red : Colour::Label;
 }
 
-void PushButton::paintPlate(QPainter& painter, const QStyleOptionButton& option) const {
-    const bool showsFocus = hasFocus() && option.state.testFlag(QStyle::State_KeyboardFocusChange);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(showsFocus ? QPen(colour(Colour::SecondaryLabel)) : Qt::NoPen);
+void PushButton::paintBackground(QPainter& painter) const {
+    QBrush fill;
     if (!look_.imageOnly)
-        painter.setBrush(isDown() ? colour(Colour::Accent).darker(pressedDarkness) : colour(Colour::Accent));
+        fill = isDown() ? colour(Colour::Accent).darker(pressedDarkness) : colour(Colour::Accent);
     else if (isEnabled() && (isDown() || underMouse()))
-        painter.setBrush(colour(isDown() ? Colour::DisabledText : Colour::Separator));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+        fill = colour(isDown() ? Colour::DisabledText : Colour::Separator);
+    const QPen ring = focusRing(look_.imageOnly ? Ground::Plain : Ground::Accent);
+    paintPlate(painter, rect(), controlRadius, fill, showsFocus(*this) ? ring : Qt::NoPen);
 }
 
 void PushButton::paintLabel(QPainter& painter, QStyleOptionButton option) const {

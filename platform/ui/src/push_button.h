@@ -35,7 +35,7 @@ protected:
 
 private:
     Colour inkColour() const;
-    void paintPlate(QPainter& painter, const QStyleOptionButton& option) const;
+    void paintBackground(QPainter& painter) const;
     void paintLabel(QPainter& painter, QStyleOptionButton option) const;
 
     QString title_;

@@ -1,5 +1,7 @@
 #include "ui/row_view.h"
 
+#include "ui/plate.h"
+
 #include <QAbstractTableModel>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -159,20 +161,18 @@ void RowView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, con
     const int row = index.row();
     const QRect band = QRect(0, option.rect.top(), viewport()->width(), option.rect.height())
                            .adjusted(0, rowGap_ / 2, 0, rowGap_ / 2 - rowGap_);
-    const bool hasKeyboard =
-        hasFocus() && row == currentIndex().row() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    const bool selected = selected_.contains(row);
 
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (selected_.contains(row) || hasKeyboard) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(colour(selected_.contains(row) ? Colour::Accent : Colour::Separator));
+    painter->setClipRect(band);
+    if (selected) {
         // Selected neighbours form one block: the corners between them lie outside the clip.
         const auto reach = [&](int neighbour) { return selected_.contains(neighbour) ? highlightRadius : 0; };
-        painter->setClipRect(band);
-        painter->drawRoundedRect(band.adjusted(0, -reach(row - 1), 0, reach(row + 1)), highlightRadius,
-                                 highlightRadius);
+        paintPlate(*painter, band.adjusted(0, -reach(row - 1), 0, reach(row + 1)), highlightRadius,
+                   colour(Colour::Accent));
     }
+    if (showsFocus(*this) && row == currentIndex().row())
+        paintPlate(*painter, band, highlightRadius, Qt::NoBrush, focusRing(selected ? Ground::Accent : Ground::Plain));
     for (int column = 0; column < model_->columnCount(); ++column) {
         const QRect cell(columnViewportPosition(column), band.top(), columnWidth(column), band.height());
         if (cell.intersects(band)) {

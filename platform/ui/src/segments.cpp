@@ -1,6 +1,7 @@
 #include "ui/segments.h"
 
 #include "ui/plain_text.h"
+#include "ui/plate.h"
 #include "ui/shortened_title.h"
 #include "ui/theme.h"
 
@@ -14,8 +15,7 @@ namespace ui {
 namespace {
 
 constexpr int trackInset = 2;
-constexpr double trackRadius = 6;
-constexpr double segmentRadius = trackRadius - trackInset;
+constexpr double segmentRadius = controlRadius - trackInset;
 constexpr QMargins titlePadding(10, 3, 10, 3);
 
 class Segment final : public QAbstractButton {
@@ -30,14 +30,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QColor ink = colour(isChecked() ? Colour::SelectedText : Colour::Label);
-        painter.setPen(hasFocus() ? QPen(colour(Colour::SecondaryLabel)) : Qt::NoPen);
+        QBrush fill;
         if (isChecked() || isDown())
-            painter.setBrush(colour(isChecked() ? Colour::Accent : Colour::Separator));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), segmentRadius, segmentRadius);
+            fill = colour(isChecked() ? Colour::Accent : Colour::Separator);
+        const QPen ring = focusRing(isChecked() ? Ground::Accent : Ground::Plain);
+        paintPlate(painter, rect(), segmentRadius, fill, showsFocus(*this) ? ring : Qt::NoPen);
 
-        painter.setPen(ink);
+        painter.setPen(colour(isChecked() ? Colour::SelectedText : Colour::Label));
         const int shortfall = sizeHint().shrunkBy(titlePadding).width() - width();
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, shortenedTitle(*this, shortfall));
     }
@@ -70,10 +69,7 @@ void Segments::select(std::int64_t index) {
 
 void Segments::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour(Colour::Separator));
-    painter.drawRoundedRect(rect(), trackRadius, trackRadius);
+    paintPlate(painter, rect(), controlRadius, colour(Colour::Separator));
 }
 
 void Segments::addSegment() {

@@ -1,6 +1,7 @@
 #include "ui/toast_surface.h"
 
 #include "ui/overlay_layout.h"
+#include "ui/plate.h"
 #include "ui/theme.h"
 
 #include <QGraphicsEffect>
@@ -24,12 +25,10 @@ constexpr int fadeOutMilliseconds = 150;
 
 /// Faint plates of growing size add up to a soft edge, for far less than a blur would cost.
 void paintShadow(QPainter& painter, const QRectF& plate) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgbF(0, 0, 0, shadowOpacity / shadowRadius));
+    const QColor shade = QColor::fromRgbF(0, 0, 0, shadowOpacity / shadowRadius);
     for (int spread = -shadowRadius / 2; spread < shadowRadius; spread += 2) {
         const QRectF layer = plate.translated(0, shadowDrop).adjusted(-spread, -spread, spread, spread);
-        painter.drawRoundedRect(layer, cornerRadius + spread, cornerRadius + spread);
+        paintPlate(painter, layer, cornerRadius + spread, shade);
     }
 }
 
@@ -123,11 +122,7 @@ void ToastSurface::paintEvent(QPaintEvent*) {
     QColor plate = palette().color(QPalette::Window);
     plate.setAlphaF(plateOpacity);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour(Colour::DisabledText), borderWidth));
-    painter.setBrush(plate);
-    constexpr double half = borderWidth / 2;
-    painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), cornerRadius, cornerRadius);
+    paintPlate(painter, rect(), cornerRadius, plate, QPen(colour(Colour::DisabledText), borderWidth));
 }
 
 } // namespace ui
