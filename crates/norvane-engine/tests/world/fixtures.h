@@ -45,14 +45,24 @@ inline testing::AssertionResult agrees(double actual, double expected, double to
     return testing::AssertionFailure() << actual << " is not " << expected;
 }
 
+using InstructionSet = decltype(hwy::SupportedTargets());
+
+/// While it lives, the vector code runs as on a processor that has nothing better.
+struct UsingInstructionSet {
+    explicit UsingInstructionSet(InstructionSet target) : trace(__FILE__, __LINE__, hwy::TargetName(target)) {
+        hwy::SetSupportedTargetsForTest(target);
+    }
+    ~UsingInstructionSet() { hwy::SetSupportedTargetsForTest(0); }
+
+    testing::ScopedTrace trace;
+};
+
 /// Runs `check` as on each kind of processor that this one can stand in for, the best first.
 void with_each_instruction_set(const auto& check) {
     for (const auto target : hwy::SupportedAndGeneratedTargets()) {
-        SCOPED_TRACE(hwy::TargetName(target));
-        hwy::SetSupportedTargetsForTest(target);
+        const UsingInstructionSet in_use(target);
         check();
     }
-    hwy::SetSupportedTargetsForTest(0);
 }
 
 inline std::stop_token stopped() {

@@ -94,7 +94,16 @@ TEST(Reference, CloudCells) {
     });
 }
 
-void check_threshold_and_figures(const base::Json& row) {
+/// A row and an instruction set each: all of them together would be one very long test under a sanitizer.
+class ReferencePlanet : public testing::TestWithParam<std::tuple<int, InstructionSet>> {};
+INSTANTIATE_TEST_SUITE_P(Two, ReferencePlanet,
+                         testing::Combine(testing::Range(0, 2),
+                                          testing::ValuesIn(hwy::SupportedAndGeneratedTargets())));
+
+TEST_P(ReferencePlanet, SeaThresholdAndFigures) {
+    const auto [index, instruction_set] = GetParam();
+    const UsingInstructionSet in_use(instruction_set);
+    const auto row = reference_rows("reports").at(index);
     const Planet planet = fresh_kit_with(row["tuning"]).planet;
     const Figures figures = measure(planet).value();
     for (const auto& [name, value] : tuning::Values{{"sea_threshold", planet.relief.sea_threshold},
@@ -119,14 +128,6 @@ void check_threshold_and_figures(const base::Json& row) {
         EXPECT_TRUE(agrees(percent, row["biome_percent"].at(std::string(name_of(biome))))) << name_of(biome);
     EXPECT_TRUE(
         std::ranges::is_sorted(figures.biome_percents, std::greater{}, [](auto entry) { return entry.second; }));
-}
-
-class ReferencePlanet : public testing::TestWithParam<int> {};
-INSTANTIATE_TEST_SUITE_P(Two, ReferencePlanet, testing::Range(0, 2));
-
-TEST_P(ReferencePlanet, SeaThresholdAndFigures) {
-    const auto row = reference_rows("reports").at(GetParam());
-    with_each_instruction_set([&] { check_threshold_and_figures(row); });
 }
 
 } // namespace
