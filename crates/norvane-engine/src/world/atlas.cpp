@@ -83,7 +83,7 @@ std::vector<Tile> in_sight(const Sight& sight, const Point& focus) {
         }
     }
     std::ranges::stable_sort(
-        tiles, [&](Tile a, Tile b) { return std::strong_order(nearness[a.index()], nearness[b.index()]) > 0; });
+        tiles, [&](Tile a, Tile b) { return std::is_gt(std::strong_order(nearness[a.index()], nearness[b.index()])); });
     return tiles;
 }
 

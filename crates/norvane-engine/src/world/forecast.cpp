@@ -110,7 +110,8 @@ void forecast(Clouds& clouds, ecs::Res<Sky> sky, const Atlas& atlas, ecs::Res<Su
     if (cells.empty())
         return;
 
-    clouds.job = std::make_unique<Clouds::Job>(atlas.kit, surface->cloudiness, std::move(cells), clouds.outlook->hour);
+    clouds.job = std::make_unique<Clouds::Job>(
+        Clouds::Job{atlas.kit, surface->cloudiness, std::move(cells), clouds.outlook->hour});
     if (atlas.capture) {
         draw(*clouds.job, clouds.slot, {});
         land(clouds, sky);

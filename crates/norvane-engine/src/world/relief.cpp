@@ -53,7 +53,7 @@ double sea_threshold(const Continents& continents, double land_share) {
     }
     const std::size_t at_sea = saturate<std::size_t>((1 - land_share) * threshold_samples);
     const auto coast = samples.begin() + std::min(at_sea, threshold_samples - 1);
-    std::ranges::nth_element(samples, coast, [](double a, double b) { return std::strong_order(a, b) < 0; });
+    std::ranges::nth_element(samples, coast, [](double a, double b) { return std::is_lt(std::strong_order(a, b)); });
     return *coast;
 }
 
