@@ -12,6 +12,7 @@ from support.program import BUILD, BUNDLE, TITLE
 
 PRESETS = "Ice age", "Hothouse", "Pangaea", "Archipelago"
 BUSY_CORES = 0.2
+WATCH_SECONDS = 0.25
 
 
 def report(work, figure, aim=""):
@@ -109,8 +110,11 @@ class Bench(DesktopTest):
         self.xdotool("windowactivate", "--sync", self.main.number)
 
         standing = {"time/speed": 0}  # so that the last picture is the finished one
-        seconds = [self.tune(standing | {"preset": preset}) for preset in PRESETS]
-        report("from a chosen preset to finished ground and clouds", f"{statistics.median(seconds):.2f} s", "2 s")
+        seconds = []
+        for preset in PRESETS:
+            time.sleep(WATCH_SECONDS / len(PRESETS))  # each meets the engine's look at the file at another moment
+            seconds.append(self.tune(standing | {"preset": preset}))
+        report("from a preset to finished ground and clouds, at worst", f"{max(seconds):.2f} s", "2 s")
         report("frames a second while dragging", f"{self.frames_a_second():.0f}", "55")
 
         megabytes = []
