@@ -55,8 +55,8 @@ TEST_F(Network, ATransferThatFailsIsLoggedAndLeavesNothing) {
     const std::string local = test_support::write_file(folder / "kept", "kept");
     const auto before = tree();
     for (const std::string& url :
-         {http + "/cut", http + "/cut-chunks", http + "/circle", https + "/status/200",
-          http + "/redirect/302?file://" + local, "file://" + local, local, std::string("http://127.0.0.1:1/")}) {
+         {http + "/cut", http + "/circle", https + "/status/200", http + "/redirect/302?file://" + local,
+          "file://" + local, local, std::string("http://127.0.0.1:1/")}) {
         EXPECT_EQ(fetch(url), nullptr) << url;
         EXPECT_THAT(takeLog(), StartsWith("[shell] error: fetch of " + url + " failed: "));
         for (const char* path : {"kept", "new/file"}) {
@@ -65,6 +65,17 @@ TEST_F(Network, ATransferThatFailsIsLoggedAndLeavesNothing) {
         }
         EXPECT_EQ(tree(), before) << url;
     }
+}
+
+TEST_F(Network, ASecureDownloadThatIsCutLeavesNothingWithOrWithoutALength) {
+    trustedCertificate = content_of(home / "certificate");
+    const auto before = tree();
+    for (const std::string& url : {https + "/cut", https + "/cut-chunks"}) {
+        EXPECT_EQ(download(url, "new/file"), false) << url;
+        EXPECT_THAT(takeLog(), StartsWith("[shell] error: download of " + url + " failed: "));
+    }
+    EXPECT_EQ(tree(), before);
+    EXPECT_EQ(download(https + "/status/200", "new/file"), true);
 }
 
 TEST_F(Network, ATrustedCertificateHoldsForItsOwnHostAndNoRedirectLeavesIt) {

@@ -46,6 +46,9 @@ using HttpResult = base::Result<HttpResponse, HttpError>;
 /// HTTP and HTTPS, and no other scheme, without blocking the main thread, on which all of it is used. Redirects are
 /// followed, except from HTTPS to HTTP. The build's own certificate, if it has one, is trusted beside the system's
 /// authorities. Destroying the session abandons its requests.
+///
+/// Over plain HTTP, Qt 6.4 can take a chunked body that was cut short for a whole one, and leaves no sign of it. A cut
+/// is always noticed over HTTPS, and in a body of a stated length.
 class HttpSession {
 public:
     using Completion = std::function<void(HttpResult)>;
