@@ -33,6 +33,15 @@ def is_north_mark(red, green, blue):
     return red > 200 and max(green, blue) < 130
 
 
+def is_groove(red, green, blue):
+    """A slider's track: the accent colour up to the handle, and grey after it."""
+    return blue > red + 100 or (200 <= red <= 206 and red == green == blue)
+
+
+def is_white(red, green, blue):
+    return min(red, green, blue) > 250
+
+
 class View:
     """What the engine view shows at one moment."""
 
@@ -168,3 +177,65 @@ class OtherWindows(WindowTest):
         self.main.press("shift+Tab", "space")
         self.window(self.process.pid, "Acknowledgements").press("ctrl+q")
         self.assert_exits(self.process)
+
+
+class FittingTheScreen:
+    """Windows that ask for more room than the screen has. The tuner's last knob is the last slider of its panel."""
+    SCALE = "1"
+    LAST_KNOB = "paint/show wind"  # a whole number from 0 to 1
+
+    def test_the_windows_lie_on_the_screen_and_the_tuners_last_knob_can_be_reached(self):
+        scaled = {"QT_SCALE_FACTOR": self.SCALE}
+        self.open(environment=scaled)
+        self.assert_on_screen(self.main)
+        tuner = self.start(BUNDLE, "--tuner", environment=scaled)
+        window = self.window(tuner.pid, f"{TITLE} Tuner")
+        self.assert_on_screen(window)
+
+        self.scroll_to_the_end(window)
+        picture = window.picture()
+        groove = next(y for y in reversed(range(picture.height))
+                      if sum(is_groove(*picture.colour(x, y)) for x in range(picture.width)) > picture.width / 2)
+        track = [x for x in range(picture.width) if is_groove(*picture.colour(x, groove))]
+        handle = [x for x in range(picture.width) if is_white(*picture.colour(x, groove))]  # it may hide an end
+        window.drag((sum(handle) // len(handle), groove), (track[-1] + 20, groove))
+        eventually(lambda: self.settings().get(self.LAST_KNOB) == 1, "the last knob to move to its end")
+
+        window.press("ctrl+q")
+        self.assert_exits(tuner)
+        self.main.press("ctrl+q")
+        self.assert_exits(self.process)
+
+    def assert_on_screen(self, window):
+        width, height = self.SCREEN
+        eventually(lambda: (outline := window.outline()) and outline[0] >= 0 and outline[1] >= 0
+                   and outline[2] <= width and outline[3] <= height, "the window and its frame to lie on the screen")
+
+    def scroll_to_the_end(self, window):
+        """Turns the wheel over the middle of the window until the picture stays as it was."""
+        width, height = window.size()
+        former, now = None, self.settled_picture(window)
+        while now != former:
+            window.point_at(width // 2, height // 2)
+            self.xdotool("click", "--repeat", 20, 5)
+            former, now = now, self.settled_picture(window)
+
+    @staticmethod
+    def settled_picture(window):
+        """The first picture that is the same as the one before it."""
+        pictures = [window.picture()]
+
+        def same_again():
+            pictures.append(window.picture())
+            return pictures[-2] == pictures[-1] and pictures[-1]
+
+        return eventually(same_again, "the picture to settle")
+
+
+class ScaledSmallScreen(FittingTheScreen, WindowTest):
+    SCREEN = 1280, 800
+    SCALE = "1.5"
+
+
+class LaptopScreen(FittingTheScreen, WindowTest):
+    SCREEN = 1366, 768

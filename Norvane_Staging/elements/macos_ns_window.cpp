@@ -16,6 +16,10 @@ constexpr QSize largestMinimumSize(640, 420);
 MacosNsWindow::MacosNsWindow() {
     window_->setContentSize(initialSize);
     window_->onClose.set([this] { onClose(); });
+    window_->onOverflow.set([this] {
+        centered_ = false;
+        applySize();
+    });
 }
 
 void MacosNsWindow::setChildren(const Children& children) {
@@ -53,7 +57,8 @@ void MacosNsWindow::request(int& side, std::string_view value) {
 }
 
 void MacosNsWindow::applySize() {
-    const QSize size = requested_.expandedTo(window_->minimumContentSize());
+    // What the screen cannot hold is left to the content's scroll views.
+    const QSize size = requested_.boundedTo(window_->roomForContent()).expandedTo(window_->minimumContentSize());
     if (std::exchange(centered_, true) && window_->contentSize() == size)
         return;
     window_->setContentSize(size);

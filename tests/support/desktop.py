@@ -51,20 +51,36 @@ class Window:
         self.desktop.xdotool("windowactivate", "--sync", self.number)
         self.desktop.xdotool("key", *keys)
 
-    def picture(self):
-        """What the screen shows where the window is."""
+    def corner(self):
+        """Where the window's top left corner lies on the screen."""
         # The position that xdotool gives for a window counts its frame twice; the pointer's can be trusted.
         pointer = self.desktop.values("mousemove", "--window", self.number, 0, 0, "getmouselocation", "--shell")
-        return self.desktop.screenshot().crop(pointer["X"], pointer["Y"], *self.size())
+        return pointer["X"], pointer["Y"]
+
+    def picture(self):
+        """What the screen shows where the window is."""
+        return self.desktop.screenshot().crop(*self.corner(), *self.size())
+
+    def outline(self):
+        """The left, top, right and bottom edges of the window with the frame around it; None until it has a frame."""
+        extents = self.desktop.output("xprop", "-id", self.number, "_NET_FRAME_EXTENTS").partition(" = ")[2]
+        if not extents:
+            return None
+        left, right, top, bottom = map(int, extents.split(","))
+        (x, y), (width, height) = self.corner(), self.size()
+        return x - left, y - top, x + width + right, y + height + bottom
 
 
 class DesktopTest(ProgramTest):
     """Programs that the test starts open their windows on its own display."""
 
+    SCREEN = 1280, 900
+
     def setUp(self):
         super().setUp()
         number, announcement = os.pipe()
-        self.serve("Xvfb", "-displayfd", str(announcement), "-screen", "0", "1280x900x24", "-fbdir", self.home,
+        screen = "{}x{}x24".format(*self.SCREEN)
+        self.serve("Xvfb", "-displayfd", str(announcement), "-screen", "0", screen, "-fbdir", self.home,
                    "-nolisten", "tcp", "-noreset", pass_fds=[announcement])
         os.close(announcement)
         self.screen_file = self.home / "Xvfb_screen0"
@@ -81,10 +97,14 @@ class DesktopTest(ProgramTest):
         self.enterContext(process)
         self.addCleanup(process.terminate)
 
+    def output(self, *command):
+        """What the command prints."""
+        return subprocess.run([*map(str, command)], env=self.environment, capture_output=True, text=True,
+                              timeout=PATIENCE_SECONDS).stdout
+
     def xdotool(self, *words):
         """The lines that it prints; none when it finds nothing."""
-        return subprocess.run(["xdotool", *map(str, words)], env=self.environment, capture_output=True, text=True,
-                              timeout=PATIENCE_SECONDS).stdout.splitlines()
+        return self.output("xdotool", *words).splitlines()
 
     def values(self, *words):
         """The numbers that xdotool prints as NAME=value."""

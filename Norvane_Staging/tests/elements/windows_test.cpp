@@ -60,6 +60,17 @@ TEST_F(WindowTest, OnlyANewSizeCentresAWindowThatTheUserHasMoved) {
     EXPECT_LE((window.frameGeometry().center() - window.screen()->availableGeometry().center()).manhattanLength(), 2);
 }
 
+TEST_F(WindowTest, AWindowLargerThanTheScreenIsFittedIntoItWhenShown) {
+    const QRect room = window.screen()->availableGeometry();
+    set(id, "width", "2000");
+    EXPECT_EQ(window.contentSize(), QSize(room.width(), 500));
+
+    set(id, "height", "2000");
+    showWindow();
+    EXPECT_EQ(window.frameGeometry(), room);
+    EXPECT_EQ(view(root).size(), window.contentSize());
+}
+
 TEST_F(WindowTest, ASplitViewKeepsItsWindowWide) {
     set(id, "width", "300");
     const ElementId split = create("macos_ns_split_view");

@@ -47,10 +47,16 @@ void Window::setMinimumContentSize(QSize size) {
     arrange();
 }
 
+QSize Window::roomForContent() const {
+    const QSize frame = frameSize() - size();
+    return (screen()->availableGeometry().size() - frame - QSize(0, barsHeight_)).expandedTo({1, 1});
+}
+
 void Window::center() {
     const QRect room = screen()->availableGeometry();
     const QSize spare = (room.size() - frameSize()).expandedTo({0, 0});
     move(room.topLeft() + QPoint(spare.width() / 2, spare.height() / 2));
+    awaitsFrame_ = frameGeometry() == geometry();
 }
 
 void Window::restore() {
@@ -67,6 +73,8 @@ void Window::bringToFront() {
 bool Window::event(QEvent* event) {
     if (event->type() == QEvent::Resize)
         arrange();
+    else if (event->type() == QEvent::Move)
+        noticeFrame();
     else if (event->type() == QEvent::LayoutRequest)
         fitBars();
     else if (event->type() == QEvent::Close)
@@ -89,6 +97,15 @@ void Window::fitBars() {
     setMinimumContentSize(minimumContentSize_);
     if (!isMaximized() && !isFullScreen())
         setContentSize(content);
+}
+
+void Window::noticeFrame() {
+    // The window manager frames a window once it is on screen, and only then does the frame have a size.
+    if (!awaitsFrame_ || frameGeometry() == geometry())
+        return;
+    awaitsFrame_ = false;
+    if (!screen()->availableGeometry().contains(frameGeometry()))
+        onOverflow();
 }
 
 void Window::arrange() {

@@ -25,6 +25,11 @@ public:
     QSize minimumContentSize() const { return minimumContentSize_; }
     void setMinimumContentSize(QSize size);
 
+    /// The largest content with which the window, its frame and its bars lie within the free area of its screen.
+    /// Until the window manager has framed the window, the frame counts as nothing.
+    QSize roomForContent() const;
+
+    /// Centres the window in the free area of its screen, or puts it in the top left corner when it is larger.
     void center();
 
     /// Undoes minimising.
@@ -36,6 +41,9 @@ public:
     /// Called when the user closes the window, but not when it is hidden.
     Hook<> onClose;
 
+    /// Called when the frame that the window manager has put around a centred window pushes it past the free area.
+    Hook<> onOverflow;
+
 protected:
     bool event(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -43,6 +51,7 @@ protected:
 private:
     /// The window grows or shrinks with its bars, so that the content keeps its size.
     void fitBars();
+    void noticeFrame();
     void arrange();
 
     MenuBar* menuBar_;
@@ -51,6 +60,7 @@ private:
     ViewLayout* toolbarLayout_;
     ViewLayout* contentLayout_;
     int barsHeight_ = 0;
+    bool awaitsFrame_ = false; ///< centred without knowing the frame
     QSize minimumContentSize_{1, 1};
 };
 
