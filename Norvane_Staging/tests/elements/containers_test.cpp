@@ -109,6 +109,17 @@ TEST_F(ContainerTest, AScrollViewIsAsHighAsItsContentAndNeverWiderThanItself) {
     EXPECT_EQ(bottom(), view(children[0]).height() + 8 + 20);
 }
 
+TEST_F(ContainerTest, AScrollViewAsksForTheHeightOfWhatItShows) {
+    const Ids children = {square(40), square(60), square(20)};
+    const ElementId scroll = create("macos_ns_scroll_view");
+    EXPECT_EQ(view(scroll).sizeHint(), QSize(0, 0));
+
+    setChildren(scroll, children);
+    EXPECT_EQ(view(scroll).sizeHint(), QSize(60, 40 + 8 + 60 + 8 + 20));
+    set(children[1], "hidden", "true");
+    EXPECT_EQ(view(scroll).sizeHint(), QSize(40, 40 + 8 + 20));
+}
+
 TEST_F(ContainerTest, ASplitViewFixesOnePaneOrLetsTheUserDragTheDivider) {
     const Ids panes = {square(20), square(20)};
     const ElementId split = create("macos_ns_split_view", {{"widths", "[280, 10]"}, {"fixed", "trailing"}}, panes);

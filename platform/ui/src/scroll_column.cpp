@@ -14,13 +14,17 @@ class ColumnLayout final : public ViewLayout {
 public:
     explicit ColumnLayout(QWidget& document) : ViewLayout(document) {}
 
+    /// Counts what the layout shows: the shown views and the gaps between them.
     QSize sizeHint() const override {
-        QSize size(0, 0);
+        QSize size(0, -columnSpacing);
         for (const auto& item : items()) {
+            if (item->widget()->isHidden())
+                continue;
             const QSize own = item->sizeHint();
-            size = {std::max(size.width(), own.width()), std::min(size.height() + own.height(), QLAYOUTSIZE_MAX)};
+            size = {std::max(size.width(), own.width()),
+                    std::min(size.height() + columnSpacing + own.height(), QLAYOUTSIZE_MAX)};
         }
-        return size;
+        return size.expandedTo({0, 0});
     }
 
     int heightForWidth(int width) const override {
