@@ -224,6 +224,18 @@ TEST_F(SliderTest, LateEchoesOfArrowKeysNeverSetItBack) {
     EXPECT_EQ(slider.number(), 8);
 }
 
+TEST_F(SliderTest, KeepsOnlyTheNewestMovesForTheirEchoes) {
+    set(id, "maximum", "100");
+    set(id, "steps", "101");
+    slider.setFocus();
+    for (const auto& [key, presses] : {std::pair{Qt::Key_Right, 100}, {Qt::Key_Left, 100}, {Qt::Key_Right, 60}}) {
+        for (int press = 0; press < presses; ++press)
+            type(slider, key);
+    }
+    set(id, "value", "5"); // of the 260 moves it keeps the newest 256, so the fifth is the oldest, whose echo this is
+    EXPECT_EQ(slider.number(), 60);
+}
+
 TEST_F(SliderTest, ARefusedDragGoesBackEvenAfterPassingWhereItBegan) {
     set(id, "steps", "3");
     set(id, "value", "0.5");

@@ -20,7 +20,8 @@ constexpr int arrowKeySteps = 100; ///< from end to end
 constexpr int pageKeySteps = 10;
 constexpr int mostTicksDrawn = 100;
 constexpr int tickLength = 3;
-constexpr int tickRoom = tickLength + 1; ///< on both sides, since styles centre the track
+constexpr int tickRoom = tickLength + 1;  ///< on both sides, since styles centre the track
+constexpr std::size_t mostUnechoed = 256; ///< moves kept for their echoes; a listener that never answers forgets more
 
 /// Wide enough for the distance between any two doubles, and to land on whole numbers exactly.
 using Wide = long double;
@@ -166,6 +167,8 @@ void DoubleSlider::moved(int position) {
     number_ = numberAt(position);
     afterDrag_.reset();
     unechoed_.push_back(number_);
+    if (unechoed_.size() > mostUnechoed)
+        unechoed_.erase(unechoed_.begin());
     onMove(number_);
 }
 

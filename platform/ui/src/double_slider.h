@@ -54,7 +54,7 @@ private:
     double most_ = 1;
     double number_ = 0;
     bool hasTicks_ = false;
-    std::vector<double> unechoed_; ///< what the listener has heard and not yet given back, oldest first
+    std::vector<double> unechoed_; ///< the newest of what the listener has heard and not yet given back, oldest first
     std::optional<int> heldKey_;
     std::optional<double> afterDrag_;
 };
