@@ -181,6 +181,7 @@ TEST_F(WindowTest, ASheetStaysOnItsWindowBlocksItAndLeavesItsKeysToTheScript) {
         listen(listener, event);
     showWindow();
     ui::Sheet& sheet = present(sheetId);
+    EXPECT_EQ(sheet.pos(), view(root).mapToGlobal(QPoint((700 - sheet.width()) / 2, 0))) << "below the menu bar";
 
     const QPoint offset = sheet.pos() - window.pos();
     window.move(window.pos() + QPoint(-30, 20));

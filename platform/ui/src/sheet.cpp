@@ -3,6 +3,7 @@
 #include "ui/main_menu.h"
 #include "ui/tab_order.h"
 #include "ui/theme.h"
+#include "ui/window.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -23,6 +24,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0, 0, 0, 80)); }
 };
+
+/// Where a sheet hangs from: below the menu bar and the toolbar of a window, at the top of anything else.
+int contentTop(const QWidget& window) {
+    const auto* framed = dynamic_cast<const Window*>(&window);
+    return framed ? framed->contentView().y() : 0;
+}
 
 } // namespace
 
@@ -104,14 +111,14 @@ void Sheet::paintEvent(QPaintEvent*) {
 void Sheet::followParent() {
     if (!parent_)
         return;
-    const QRect room = parentWidget()->rect();
+    QRect room = parentWidget()->rect();
     scrim_->setGeometry(room);
+    room.setTop(contentTop(*parentWidget()));
     if (wantedSize_) {
         const QSize size = isWindow() ? *wantedSize_ : wantedSize_->boundedTo((room - insetClearance).size());
         setFixedSize(size.expandedTo({1, 1}));
     }
-    const QSize spare = room.size() - size();
-    const QPoint corner(spare.width() / 2, std::max(0, spare.height() / 2));
+    const QPoint corner((room.width() - width()) / 2, room.top());
     move(isWindow() ? parentWidget()->mapToGlobal(corner) : corner);
 }
 

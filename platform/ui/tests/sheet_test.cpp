@@ -29,10 +29,10 @@ protected:
     QPushButton inside{&sheet};
 };
 
-TEST_F(InsetSheetTest, StaysCentredAndWithinItsWindow) {
-    EXPECT_EQ(sheet.geometry(), QRect(100, 100, 200, 100));
-    window.resize(124, 200);
-    EXPECT_EQ(sheet.geometry(), QRect(12, 50, 100, 100));
+TEST_F(InsetSheetTest, HangsFromTheTopAndStaysWithinItsWindow) {
+    EXPECT_EQ(sheet.geometry(), QRect(100, 0, 200, 100));
+    window.resize(124, 100);
+    EXPECT_EQ(sheet.geometry(), QRect(12, 0, 100, 76));
 }
 
 TEST_F(InsetSheetTest, BlocksItsWindowUntilItEndsWithTheSheetsOnIt) {
