@@ -16,6 +16,8 @@ namespace {
 constexpr QSize fieldSize(280, 24);
 constexpr int marginPoints = 20;
 constexpr int spacingPoints = 12;
+constexpr ui::TextStyle titleStyle{.weight = QFont::Bold};
+constexpr ui::TextStyle messageStyle{.size = 11}; ///< smaller than the title, under it
 
 /// Unlike the script's sheets, an alert is cancelled by Escape, and it ends when its window is destroyed.
 class AlertSheet final : public ui::Sheet {
@@ -42,10 +44,10 @@ QWidget* parentWindow() {
     return window;
 }
 
-void addParagraph(QBoxLayout& column, const std::string& text, QFont::Weight weight) {
+void addParagraph(QBoxLayout& column, const std::string& text, const ui::TextStyle& style) {
     if (text.empty())
         return;
-    auto* label = new ui::Label({.weight = weight});
+    auto* label = new ui::Label(style);
     label->setText(QString::fromStdString(text));
     label->setWordWrap(true);
     label->setFixedWidth(fieldSize.width());
@@ -59,8 +61,8 @@ void layOutAlert(QDialog& alert, const std::string& title, const std::string& me
     column->setSpacing(spacingPoints);
     column->setSizeConstraint(QLayout::SetFixedSize);
     alert.setWindowTitle(QString::fromStdString(title));
-    addParagraph(*column, title, QFont::Bold);
-    addParagraph(*column, message, QFont::Normal);
+    addParagraph(*column, title, titleStyle);
+    addParagraph(*column, message, messageStyle);
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* first = buttons->addButton(field ? "Continue" : "OK", QDialogButtonBox::AcceptRole);

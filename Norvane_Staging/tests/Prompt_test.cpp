@@ -53,6 +53,18 @@ TEST_F(Prompts, AskingAnswersTheTextOrNullByHowTheSheetEnds) {
     }
 }
 
+TEST_F(Prompts, TheMessageIsSetSmallerThanTheBoldTitle) {
+    window->show();
+    start("notice", {{"title", "Done"}, {"message", "All is well."}});
+    const QList<QLabel*> lines = sheetOn(*window).findChildren<QLabel*>();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0]->text(), "Done");
+    EXPECT_TRUE(lines[0]->font().bold());
+    EXPECT_EQ(lines[1]->text(), "All is well.");
+    EXPECT_FALSE(lines[1]->font().bold());
+    EXPECT_LT(lines[1]->font().pointSizeF(), lines[0]->font().pointSizeF());
+}
+
 TEST_F(Prompts, ASecondOpensOnTheFirstAndQuittingEndsThemAll) {
     window->show();
     const auto question = start("promptText");
