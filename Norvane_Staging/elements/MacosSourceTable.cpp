@@ -49,7 +49,7 @@ Row Row::read(Members& members) {
     };
 }
 
-MacosSourceTable::MacosSourceTable() : RowView(sourceRowHeight, rowGap) {
+MacosSourceTable::MacosSourceTable() : RowView(sourceRowHeight, rowGap, FocusRing::Hidden) {
     setHeaderHidden(true);
     setColumnTitles({QString()});
     setFrameShape(NoFrame);

@@ -1,6 +1,7 @@
 #include "RendererFixture.h"
 #include "os/preferences.h"
 #include "shell/elements/macos_ns_menu.h"
+#include "ui/plate.h"
 #include "ui/row_view.h"
 
 #include <QHeaderView>
@@ -273,6 +274,16 @@ TEST_F(SourceListTest, AStaleRowIsYellowUnlessSelected) {
     EXPECT_TRUE(shows(list, ui::colour(ui::Colour::Yellow)));
     set(id, "selected", std::to_string(staleRow));
     EXPECT_FALSE(shows(list, ui::colour(ui::Colour::Yellow)));
+}
+
+TEST_F(SourceListTest, DrawsNoFocusRing) {
+    set(id, "selected", "0");
+    QWidget& window = show(id);
+    const QImage unfocused = picture(list);
+    type(list, Qt::Key_Tab);
+    ASSERT_TRUE(ui::showsFocus(list));
+    EXPECT_EQ(picture(list), unfocused);
+    EXPECT_EQ(window.focusWidget(), &list);
 }
 
 TEST_F(SourceListTest, BadRowsAreLoggedAndChangeNothing) {

@@ -83,7 +83,8 @@ private:
     QStringList titles_;
 };
 
-RowView::RowView(int rowHeight, int rowGap) : model_(new Model(*this)), rowGap_(rowGap) {
+RowView::RowView(int rowHeight, int rowGap, FocusRing focusRing)
+    : model_(new Model(*this)), rowGap_(rowGap), focusRing_(focusRing) {
     setModel(model_);
     setItemDelegate(new FixedHeight(rowHeight + rowGap, this));
     setUniformRowHeights(true);
@@ -171,7 +172,7 @@ void RowView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, con
         paintPlate(*painter, band.adjusted(0, -reach(row - 1), 0, reach(row + 1)), highlightRadius,
                    colour(Colour::Accent));
     }
-    if (showsFocus(*this) && row == currentIndex().row())
+    if (focusRing_ == FocusRing::Shown && showsFocus(*this) && row == currentIndex().row())
         paintPlate(*painter, band, highlightRadius, Qt::NoBrush, focusRing(selected ? Ground::Accent : Ground::Plain));
     for (int column = 0; column < model_->columnCount(); ++column) {
         const QRect cell(columnViewportPosition(column), band.top(), columnWidth(column), band.height());

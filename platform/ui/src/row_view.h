@@ -33,8 +33,10 @@ public:
     QRect rowRect(int row) const;
 
 protected:
-    /// Neighbouring highlights are `rowGap` apart.
-    RowView(int rowHeight, int rowGap);
+    enum class FocusRing { Shown, Hidden };
+
+    /// Neighbouring highlights are `rowGap` apart. The ring, when shown, is around the keyboard's row.
+    RowView(int rowHeight, int rowGap, FocusRing focusRing = FocusRing::Shown);
 
     /// Swaps the subclass's content at the right moment: Qt asks about rows while they go, and while they come.
     template <typename Row>
@@ -74,6 +76,7 @@ private:
 
     Model* model_; ///< a child
     int rowGap_;
+    FocusRing focusRing_;
     Rows selected_;
     bool applyingSelection_ = false;
     bool hasBeenSeen_ = false;
