@@ -5,8 +5,6 @@
 #include "shell/capabilities/synchronous.h"
 #include "shell/logging.h"
 
-#include <cassert>
-
 namespace shell {
 namespace {
 
@@ -21,7 +19,7 @@ Capabilities::Capabilities(AnswerSink sink) : sink_(std::move(sink)), context_(s
 Capabilities::~Capabilities() = default;
 
 std::string Capabilities::capability(const std::string& name, const std::string& payload) {
-    assert(os::isMainThread());
+    os::requireMainThread();
     const Arguments arguments = parseArguments(payload);
     if (const auto answer = handleCapability(name, arguments))
         return encodeReply(*answer);

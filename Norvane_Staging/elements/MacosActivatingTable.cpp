@@ -1,5 +1,6 @@
 #include "shell/elements/MacosActivatingTable.h"
 
+#include "os/main_queue.h"
 #include "shell/attributes.h"
 #include "shell/records.h"
 #include "ui/glyph.h"
@@ -96,6 +97,7 @@ void MacosActivatingTable::paintCell(QPainter& painter, const QRect& cell, int r
 }
 
 bool MacosActivatingTable::event(QEvent* event) {
+    os::requireMainThread();
     // With a row to activate, Return is the table's and not the primary button's.
     if (event->type() == QEvent::ShortcutOverride && activates(static_cast<QKeyEvent&>(*event))) {
         event->accept();
@@ -117,6 +119,7 @@ void MacosActivatingTable::resizeEvent(QResizeEvent* event) {
 }
 
 void MacosActivatingTable::keyPressEvent(QKeyEvent* event) {
+    os::requireMainThread();
     if (!activates(*event))
         return RowView::keyPressEvent(event);
     const int current = currentIndex().row();
@@ -124,6 +127,7 @@ void MacosActivatingTable::keyPressEvent(QKeyEvent* event) {
 }
 
 void MacosActivatingTable::mouseDoubleClickEvent(QMouseEvent* event) {
+    os::requireMainThread();
     RowView::mouseDoubleClickEvent(event);
     if (const int row = rowAt(event->pos()); row >= 0 && event->button() == Qt::LeftButton)
         onActivate(row);

@@ -1,5 +1,6 @@
 #include "shell/elements/macos_ns_button.h"
 
+#include "os/main_queue.h"
 #include "shell/attributes.h"
 
 namespace shell {
@@ -11,7 +12,10 @@ constexpr double glyphSizeBesideTitle = 16;
 } // namespace
 
 MacosNsButton::MacosNsButton() {
-    connect(&view(), &QPushButton::clicked, this, [this] { onPress(); });
+    connect(&view(), &QPushButton::clicked, this, [this] {
+        os::requireMainThread();
+        onPress();
+    });
 }
 
 void MacosNsButton::setAttribute(std::string_view name, std::string_view value) {

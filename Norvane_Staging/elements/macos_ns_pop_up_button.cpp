@@ -1,11 +1,15 @@
 #include "shell/elements/macos_ns_pop_up_button.h"
 
+#include "os/main_queue.h"
 #include "shell/attributes.h"
 
 namespace shell {
 
 MacosNsPopUpButton::MacosNsPopUpButton() {
-    connect(&view(), &QComboBox::textActivated, this, [this](const QString& title) { onChange(title.toStdString()); });
+    connect(&view(), &QComboBox::textActivated, this, [this](const QString& title) {
+        os::requireMainThread();
+        onChange(title.toStdString());
+    });
 }
 
 void MacosNsPopUpButton::setAttribute(std::string_view name, std::string_view value) {

@@ -1,12 +1,14 @@
 #include "shell/elements/macos_ns_segmented_control.h"
 
 #include "base/number_text.h"
+#include "os/main_queue.h"
 #include "shell/attributes.h"
 
 namespace shell {
 
 MacosNsSegmentedControl::MacosNsSegmentedControl() {
     view().onChoose.set([this](std::size_t index) {
+        os::requireMainThread();
         if (index < buttons_.size())
             buttons_[index]->onPress();
     });

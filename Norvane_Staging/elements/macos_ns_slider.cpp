@@ -1,6 +1,7 @@
 #include "shell/elements/macos_ns_slider.h"
 
 #include "base/number_text.h"
+#include "os/main_queue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,10 @@ double readLeniently(std::string_view value) {
 } // namespace
 
 MacosNsSlider::MacosNsSlider() {
-    view().onMove.set([this](double number) { onChange(base::real_text(number)); });
+    view().onMove.set([this](double number) {
+        os::requireMainThread();
+        onChange(base::real_text(number));
+    });
 }
 
 void MacosNsSlider::setAttribute(std::string_view name, std::string_view value) {

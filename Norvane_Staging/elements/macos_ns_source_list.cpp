@@ -43,6 +43,7 @@ void MacosNsSourceList::remove() {
 }
 
 void MacosNsSourceList::replaceRows(std::string_view value) {
+    os::requireMainThread();
     auto rows = readRecords<Row>(value);
     if (!rows)
         return logError("the source list rows are not valid: " + rows.error());
@@ -83,6 +84,7 @@ void MacosNsSourceList::schedulePendingMenu() {
 }
 
 void MacosNsSourceList::showPendingMenu() {
+    os::requireMainThread();
     if (const auto row = std::exchange(pendingMenuRow_, std::nullopt))
         popUpRowMenu(*row);
 }

@@ -1,5 +1,6 @@
 #include "shell/elements/macos_ns_table_view.h"
 
+#include "os/main_queue.h"
 #include "shell/attributes.h"
 #include "shell/elements/columnAutosave.h"
 #include "shell/logging.h"
@@ -61,6 +62,7 @@ void MacosNsTableView::remove() {
 }
 
 void MacosNsTableView::replaceRows(std::string_view value) {
+    os::requireMainThread();
     auto rows = readRecords<Row>(value);
     if (!rows)
         logError("the table rows are not valid: " + rows.error());

@@ -10,6 +10,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace shell {
 namespace {
 
@@ -147,6 +149,15 @@ TEST_F(TableTest, ARightClickOpensTheRowsMenuWithoutSelectingIt) {
     rightClick(rows, on(1));
     EXPECT_TRUE(menu().isVisible());
     EXPECT_EQ(takeEvents(), SentEvents{});
+}
+
+using ListDeathTest = RendererFixture;
+
+TEST_F(ListDeathTest, RowsFromAnotherThreadEndTheProcessInEveryBuild) {
+    for (const char* kind : {"macos_ns_table_view", "macos_ns_source_list"}) {
+        const ElementId id = create(kind);
+        EXPECT_DEATH(std::thread([&] { set(id, "rows", "[]"); }).join(), "runs off the main thread") << kind;
+    }
 }
 
 TEST_F(TableTest, BadRowsOrColumnsAreLoggedAndLeaveItWithoutThem) {

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 namespace os {
 namespace {
@@ -65,6 +67,14 @@ void postToMainQueueAfter(std::chrono::milliseconds wait, QObject& owner, Block 
 
 bool isMainThread() {
     return ::gettid() == ::getpid();
+}
+
+void requireMainThread(std::source_location caller) {
+    if (isMainThread())
+        return;
+    std::fprintf(stderr, "%s runs off the main thread (%s:%u)\n", caller.function_name(), caller.file_name(),
+                 static_cast<unsigned>(caller.line()));
+    std::abort();
 }
 
 } // namespace os

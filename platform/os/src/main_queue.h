@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <utility>
 
 class QObject;
@@ -31,5 +32,9 @@ void postToMainQueue(std::weak_ptr<Owner> owner, Action action) {
 void postToMainQueueAfter(std::chrono::milliseconds wait, QObject& owner, Block block);
 
 bool isMainThread();
+
+/// Ends the process, naming the caller, unless it runs on the main thread. Unlike an assertion, it holds in every
+/// build.
+void requireMainThread(std::source_location caller = std::source_location::current());
 
 } // namespace os

@@ -1,5 +1,6 @@
 #include "ui/row_view.h"
 
+#include "os/main_queue.h"
 #include "ui/plate.h"
 
 #include <QAbstractTableModel>
@@ -34,13 +35,17 @@ class RowView::Model final : public QAbstractTableModel {
 public:
     explicit Model(RowView& view) : QAbstractTableModel(&view), view_(view) {}
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        os::requireMainThread();
+        return parent.isValid() ? 0 : rows_;
+    }
 
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(titles_.size());
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
+        os::requireMainThread();
         if (role == Qt::DisplayRole)
             return view_.cellText(index.row(), index.column());
         return role == Qt::AccessibleDescriptionRole ? view_.rowIdentifier(index.row()) : QVariant();
@@ -98,6 +103,7 @@ int RowView::rowCount() const {
 }
 
 void RowView::selectRows(const Rows& rows) {
+    os::requireMainThread();
     const QScopedValueRollback applying(applyingSelection_, true);
     selected_ = Rows(rows.lower_bound(0), rows.lower_bound(rowCount()));
 
@@ -125,6 +131,7 @@ QRect RowView::rowRect(int row) const {
 }
 
 void RowView::setRowCount(int count) {
+    os::requireMainThread();
     const QScopedValueRollback applying(applyingSelection_, true);
     selected_.erase(selected_.lower_bound(count), selected_.end());
     model_->setRowCount(count);
@@ -145,6 +152,7 @@ void RowView::paintText(QPainter& painter, const QRect& frame, const QString& te
 }
 
 void RowView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    os::requireMainThread();
     QTreeView::selectionChanged(selected, deselected);
     viewport()->update();
     if (applyingSelection_)
@@ -159,6 +167,7 @@ void RowView::selectionChanged(const QItemSelection& selected, const QItemSelect
 }
 
 void RowView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    os::requireMainThread();
     const int row = index.row();
     const QRect band = QRect(0, option.rect.top(), viewport()->width(), option.rect.height())
                            .adjusted(0, rowGap_ / 2, 0, rowGap_ / 2 - rowGap_);
@@ -185,11 +194,13 @@ void RowView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, con
 }
 
 void RowView::paintEvent(QPaintEvent* event) {
+    os::requireMainThread();
     hasBeenSeen_ = true;
     QTreeView::paintEvent(event);
 }
 
 void RowView::resizeEvent(QResizeEvent* event) {
+    os::requireMainThread();
     QTreeView::resizeEvent(event);
     // The first selection usually comes before the view has its size.
     if (!hasBeenSeen_) {
@@ -199,11 +210,13 @@ void RowView::resizeEvent(QResizeEvent* event) {
 }
 
 void RowView::mousePressEvent(QMouseEvent* event) {
+    os::requireMainThread();
     if (event->button() == Qt::LeftButton)
         QTreeView::mousePressEvent(event);
 }
 
 void RowView::contextMenuEvent(QContextMenuEvent* event) {
+    os::requireMainThread();
     const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
     const int row = byMouse ? rowAt(event->pos()) : currentIndex().row();
     if (row >= 0)
