@@ -170,6 +170,11 @@ TEST_F(WindowTest, ASheetFitsItsContentUntilItIsGivenAHeight) {
     set(sheetId, "height", "250");
     set(content, "padding", "10");
     EXPECT_EQ(view(content).geometry(), QRect(20, 20, 260, 210));
+
+    set(sheetId, "height", "2000");
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_EQ(sheet.geometry().bottom(), screen.bottom()) << "it stays on the screen";
+    EXPECT_EQ(view(content).geometry(), QRect(20, 20, 260, sheet.height() - 40));
 }
 
 TEST_F(WindowTest, ASheetStaysOnItsWindowBlocksItAndLeavesItsKeysToTheScript) {

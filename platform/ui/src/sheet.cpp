@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <cassert>
@@ -114,12 +115,19 @@ void Sheet::followParent() {
     QRect room = parentWidget()->rect();
     scrim_->setGeometry(room);
     room.setTop(contentTop(*parentWidget()));
-    if (wantedSize_) {
-        const QSize size = isWindow() ? *wantedSize_ : wantedSize_->boundedTo((room - insetClearance).size());
-        setFixedSize(size.expandedTo({1, 1}));
+    if (!isWindow()) {
+        if (wantedSize_)
+            setFixedSize(wantedSize_->boundedTo((room - insetClearance).size()).expandedTo({1, 1}));
+        return move((room.width() - width()) / 2, room.top());
     }
-    const QPoint corner((room.width() - width()) / 2, room.top());
-    move(isWindow() ? parentWidget()->mapToGlobal(corner) : corner);
+
+    // A sheet of its own stays on the screen, and what no longer fits is left to the content's scroll views.
+    const QRect screen = parentWidget()->screen()->availableGeometry();
+    const int top = parentWidget()->mapToGlobal(room.topLeft()).y();
+    if (wantedSize_)
+        setFixedSize(wantedSize_->boundedTo({screen.width(), screen.bottom() + 1 - top}).expandedTo({1, 1}));
+    const int left = parentWidget()->mapToGlobal(QPoint((room.width() - width()) / 2, 0)).x();
+    move(std::clamp(left, screen.left(), std::max(screen.left(), screen.right() + 1 - width())), top);
 }
 
 void Sheet::blockWindow() {
