@@ -212,13 +212,14 @@ class FittingTheScreen:
                    and outline[2] <= width and outline[3] <= height, "the window and its frame to lie on the screen")
 
     def scroll_to_the_end(self, window):
-        """Turns the wheel over the middle of the window until the picture stays as it was."""
+        """Turns the wheel over the middle of the window until the picture stays as it was, twice over."""
         width, height = window.size()
-        former, now = None, self.settled_picture(window)
-        while now != former:
+        now, unchanged = self.settled_picture(window), 0
+        while unchanged < 2:
             window.point_at(width // 2, height // 2)
             self.xdotool("click", "--repeat", 20, 5)
             former, now = now, self.settled_picture(window)
+            unchanged = unchanged + 1 if now == former else 0
 
     @staticmethod
     def settled_picture(window):
