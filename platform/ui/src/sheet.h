@@ -11,9 +11,9 @@
 
 namespace ui {
 
-/// A frameless dialog that blocks one window and stays on it. It ends with `end`, or when that window is hidden.
-/// Neither Escape nor the window manager ends it, so a button that cancels needs Escape as its shortcut. Unless it is
-/// `Owned`, it is deleted with its window.
+/// A frameless dialog that blocks one window and hangs from the top of its content, below the bars. It ends with `end`,
+/// or when that window is hidden. Neither Escape nor the window manager ends it, so a button that cancels needs Escape
+/// as its shortcut. Unless it is `Owned`, it is deleted with its window.
 class Sheet : public QDialog {
 public:
     using Completion = std::function<void(DialogCode response)>;
@@ -24,7 +24,8 @@ public:
     explicit Sheet(Form form = runsOnWayland() ? Form::Inset : Form::OwnWindow);
     ~Sheet() override;
 
-    /// In place of its layout's size. An inset sheet is made smaller where its window is.
+    /// In place of its layout's size. An inset sheet is made smaller where its window is, one of its own where the
+    /// screen is.
     void setWantedSize(QSize size);
 
     /// Shows the sheet on a window, which may be a sheet itself, and returns at once.
