@@ -2,13 +2,14 @@
 import ctypes
 import json
 import os
+import shutil
 import subprocess
 from dataclasses import replace
 from pathlib import Path
 
 from support.installation import NEWER, OLDER, PENDING_KEY, UNHEALTHY_KEY, InstallationTest, contents
-from support.program import BUILD, ProgramTest, eventually, program_in
-from support.publisher import RELEASE_SCRIPT, SIGNING_KEY, Release
+from support.program import BUILD, BUNDLE, TITLE, ProgramTest, eventually, program_in
+from support.publisher import HOST, MANIFEST_PATH, PUBLIC_KEY, RELEASE_SCRIPT, SIGNING_KEY, Release
 
 UNRENDERABLE = BUILD / "tests/unrenderable/Norvane.app"
 
@@ -44,6 +45,18 @@ class Updating(InstallationTest):
     def test_an_offer_that_was_ignored_is_taken_up_at_the_next_start(self):
         self.quit(self.download_update())
         self.assert_updates(self.start(self.installed))
+
+    def test_a_tuner_leaves_the_update_to_the_main_window(self):
+        process = self.download_update()
+        tuner = self.start(self.installed, "--tuner")
+        self.window(tuner.pid, f"{TITLE} Tuner")
+        self.assertNotEqual(self.preference(PENDING_KEY), "")
+
+        self.click_restart_to_update(process)
+        self.assert_hands_over(process, NEWER, "--desktop-update-cleanup", str(self.downloads / "0.0.0.10"),
+                               beside=[tuner.pid])
+        self.assertIsNone(tuner.poll())
+        self.assertEqual(self.server.requests.count(MANIFEST_PATH), 1)  # the new main window's, not the tuner's
 
 
 class FailedReplacing(InstallationTest):
@@ -88,10 +101,10 @@ class BadDownloads(InstallationTest):
 
 class Releasing(ProgramTest):
     def test_what_no_installation_could_use_is_refused_and_the_last_release_stays(self):
-        def bundle(name, short_version):
+        def bundle(name, short_version, key=PUBLIC_KEY, host=HOST):
             folder = self.home / short_version / name
             program_in(folder).parent.mkdir(parents=True)
-            program_in(folder).touch()
+            program_in(folder).write_bytes(b"\x7fELF" + settings_record(key, host) + b"\0")
             info = (NEWER / "Contents/Info.plist").read_text().replace(">0.0.0<", f">{short_version}<")
             (folder / "Contents/Info.plist").write_text(info)
             return folder
@@ -102,17 +115,45 @@ class Releasing(ProgramTest):
         folder = self.home / "published"
         release().check_returncode()
         published = contents(folder)
+        other_key = make_key(self.home / "other.pem", "ed25519")
 
         for mistake, message in [
             ({"bundle": bundle("Renamed.app", "1.2.4")}, "is not a built Norvane.app"),
             ({"bundle": bundle("Norvane.app", "1.2")}, "is not four whole numbers: 1.2.10"),
             ({"bundle": bundle("Norvane.app", "<")}, "cannot be read"),
             ({"key": self.home / "missing.pem"}, "is not a readable Ed25519 private key"),
-            ({"key": make_key(self.home / "other.pem", "ed448")}, "is not a readable Ed25519 private key"),
+            ({"key": make_key(self.home / "ed448.pem", "ed448")}, "is not a readable Ed25519 private key"),
             ({"address": "files.example/a.zip"}, "is not an https address"),
+            ({"bundle": bundle("Norvane.app", "1.2.5", key="")}, "carries no public key"),
+            ({"bundle": bundle("Norvane.app", "1.2.6", host="")}, "carries no artifact host"),
+            ({"key": other_key}, "is not the key whose public half"),
+            ({"bundle": bundle("Norvane.app", "1.2.7", key="not Base64")}, "is not the key whose public half"),
         ]:
             with self.subTest(mistake):
                 outcome = release(**mistake)
                 self.assertEqual(outcome.returncode, 1)
                 self.assertIn(message, outcome.stderr)
                 self.assertEqual(contents(folder), published)
+
+    def test_a_build_without_a_record_of_its_settings_is_refused(self):
+        bundle = Path(shutil.copytree(NEWER, self.home / "Norvane.app"))
+        program_in(bundle).write_bytes(b"\x7fELF")
+        outcome = subprocess.run([RELEASE_SCRIPT, bundle, SIGNING_KEY, "https://files.example/a.zip", self.home / "out"],
+                                 capture_output=True, text=True)
+        self.assertEqual(outcome.returncode, 1)
+        self.assertIn("carries no build settings", outcome.stderr)
+        self.assertFalse((self.home / "out").exists())
+
+    def test_the_settings_that_a_bundle_carries_can_be_seen(self):
+        for bundle, shown in [
+            (NEWER, f"public key: {PUBLIC_KEY}\nartifact host: {HOST}\ntrusted certificates: 1\n"),
+            (BUNDLE, "public key: (none)\nartifact host: (none)\ntrusted certificates: 0\n"),
+        ]:
+            with self.subTest(bundle):
+                outcome = subprocess.run([RELEASE_SCRIPT, "--show", bundle], capture_output=True, text=True, check=True)
+                self.assertEqual(outcome.stdout, shown)
+
+
+def settings_record(key, host, certificate=""):
+    """As a build links it into the program."""
+    return b"norvane-build-settings\x1f" + f"{key}\x1f{host}\x1f{certificate}\x1f".encode()

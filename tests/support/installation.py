@@ -82,6 +82,7 @@ class InstallationTest(DesktopTest):
     def click_restart_to_update(self, process):
         """The toast is centred at the foot of the window, with its button to the right of the middle."""
         window = self.window(process.pid, TITLE)
+        self.xdotool("windowactivate", "--sync", window.number)  # above any other window
         width, height = window.size()
         window.click(width // 2 + 75, height - 45)
 
@@ -89,13 +90,15 @@ class InstallationTest(DesktopTest):
         self.window(process.pid, TITLE).press("ctrl+q")
         self.assertEqual(process.wait(PATIENCE_SECONDS), 0)
 
-    def assert_hands_over(self, process, bundle, *arguments):
-        """The process quits, and in the end only the installed application runs, as a copy of the bundle."""
+    def assert_hands_over(self, process, bundle, *arguments, beside=()):
+        """The process quits, and in the end only the installed application runs, as a copy of the bundle; and the
+        processes `beside`, which run on."""
         self.assertEqual(process.wait(PATIENCE_SECONDS), 0)
         # Only a start that has found no update pending asks for the manifest, so no further restart is on its way.
         eventually(lambda: MANIFEST_PATH in self.server.requests, "the installed application to start")
-        eventually(lambda: len(self.processes()) == 1, "the replace step to quit")
-        [(pid, command)] = self.processes().items()
+        others = lambda: {pid: command for pid, command in self.processes().items() if pid not in beside}
+        eventually(lambda: len(others()) == 1, "the replace step to quit")
+        [(pid, command)] = others().items()
         self.window(pid, TITLE)
 
         self.assertEqual(command, [str(program_in(self.installed)), *arguments])

@@ -7,6 +7,7 @@
 // 3. The installed copy removes the download and goes on as any start does.
 import { readArguments, requestQuit } from "../runtime/application";
 import { okResult, updateError, type ScriptResult } from "../runtime/result";
+import { isTunerMode } from "../state/tuner";
 import { cleanupFlag, healthFlag, replaceFlag } from "./bundles";
 import { checkForUpdate } from "./download";
 import { isResidue, remove } from "./files";
@@ -35,10 +36,14 @@ async function handleUpdateArguments([flag, ...rest]: string[]): Promise<boolean
     }
 }
 
-/** `remote` lets it ask the artifact host for a newer build. */
+/**
+ * `remote` lets it ask the artifact host for a newer build. A tuner runs beside a main window, which owns the update:
+ * were the tuner to hand over, the replace step would swap the application under that window and start a second one.
+ */
 export async function runUpdate({ remote }: { remote: boolean }): Promise<ScriptResult> {
     try {
-        const done = (await handleUpdateArguments(readArguments())) || (await applyPendingUpdate());
+        const done =
+            (await handleUpdateArguments(readArguments())) || isTunerMode() || (await applyPendingUpdate());
         if (!done && remote) {
             await checkForUpdate();
         }

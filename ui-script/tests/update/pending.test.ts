@@ -44,3 +44,10 @@ test("a record that is malformed, outdated or about another folder is cleared, a
         assert.deepEqual([host.effects(), host.stored], [[update.fetching], { [pendingKey]: "" }], text);
     }
 });
+
+test("a tuner takes no part in updating: a pending update waits for the main window, and nothing is fetched", () => {
+    const stored = { [pendingKey]: record() };
+    const host = new UpdateHost({ bootArguments: () => ["--tuner"] }, { ...stored });
+    host.boot();
+    assert.deepEqual([host.effects(), host.stored], [[], stored]);
+});
