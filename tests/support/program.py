@@ -8,7 +8,7 @@ import unittest
 from pathlib import Path
 
 BUILD = Path(os.environ["NORVANE_BUILD_FOLDER"])
-BUNDLE = BUILD / "Norvane.app"
+BUNDLE = BUILD / "tests/unpublished/Norvane.app"  # the product's, but tied to no publisher
 IDENTIFIER = "app.norvane.staging"
 TITLE = "Norvane Staging"
 

@@ -1,4 +1,5 @@
 """The publisher that the test builds trust: releases made with scripts/release, and an HTTPS server for them."""
+import base64
 import fcntl
 import json
 import ssl
@@ -16,6 +17,9 @@ RELEASE_SCRIPT = Path(__file__).resolve().parents[2] / "scripts/release"
 FOLDER = BUILD / "tests/publisher"
 SIGNING_KEY = FOLDER / "signing-key.pem"
 HOST = (FOLDER / "host").read_text()
+PUBLIC_KEY = base64.b64encode(base64.b64decode(  # the last 32 bytes of the PEM's body
+    "".join(line for line in (FOLDER / "public-key.pem").read_text().splitlines() if not line.startswith("-")))[-32:]
+).decode()
 
 MANIFEST_PATH = "/macos/latest.json"
 ARCHIVE_PATH = "/files/Norvane.app.zip"

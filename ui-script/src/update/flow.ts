@@ -42,8 +42,7 @@ async function handleUpdateArguments([flag, ...rest]: string[]): Promise<boolean
  */
 export async function runUpdate({ remote }: { remote: boolean }): Promise<ScriptResult> {
     try {
-        const done =
-            (await handleUpdateArguments(readArguments())) || isTunerMode() || (await applyPendingUpdate());
+        const done = (await handleUpdateArguments(readArguments())) || isTunerMode() || (await applyPendingUpdate());
         if (!done && remote) {
             await checkForUpdate();
         }
