@@ -14,7 +14,8 @@ namespace shell {
 /// The rotating log: ovrel.log, and ovrel.previous.log with the two mebibytes before it.
 ///
 /// The planet, the tuner and an update's health check all write to the same files, so nothing is remembered about them
-/// between lines: each is appended under the folder's lock. A line that cannot be written is dropped.
+/// between lines: each is appended under the folder's lock, or without it once the lock has been held elsewhere for a
+/// moment. A line that cannot be written is dropped.
 class LogFile {
 public:
     /// Touches nothing on disk before the first line.
@@ -23,6 +24,7 @@ public:
     /// Stamps the line with the present time and returns at once. The destructor waits for what is still queued.
     void writeLog(std::string_view source, std::string_view level, std::string_view message);
 
+    /// Waits until every line written so far is in the file, or for two seconds at most.
     void flush();
 
 private:

@@ -30,7 +30,7 @@ inline void logDebug(std::string_view message) {
     logLine(LogSource::Shell, LogLevel::Debug, message);
 }
 
-/// Waits until every line logged so far is in the file. An orderly exit does this by itself.
+/// Waits, briefly, until every line logged so far is in the file. An orderly exit does this by itself.
 void flushLog();
 
 } // namespace shell

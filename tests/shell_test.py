@@ -1,4 +1,5 @@
 """The shell as a process: how it starts, what it logs and how it ends."""
+import fcntl
 import json
 import os
 import pty
@@ -106,6 +107,15 @@ class Logging(ProbeTest):
         process.stderr.close()
         self.assertEqual(process.wait(PATIENCE_SECONDS), 0)
         self.assertEqual(self.log(), [f"[core] info: {number}" for number in range(2000)])
+
+    def test_a_log_that_another_instance_keeps_locked_holds_up_no_health_check(self):
+        logs = self.support / "Logs"
+        logs.mkdir(parents=True)
+        folder = os.open(logs, os.O_RDONLY | os.O_DIRECTORY)
+        self.addCleanup(os.close, folder)
+        fcntl.flock(folder, fcntl.LOCK_EX)  # as an instance that was stopped while it wrote would
+        self.assertEqual(self.finish(PROBE, HEALTH, json.dumps([["console", "log", "i"]])), (0, ""))
+        self.assertEqual(self.log(), ["[core] info: i"])
 
 
 class Quitting(ProbeTest):

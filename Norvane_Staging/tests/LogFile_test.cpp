@@ -55,6 +55,16 @@ TEST(LogFile, WritersThatShareTheFilesLoseNoLineAndRotateOnce) {
     EXPECT_EQ(std::ranges::count(previous + content_of(folder / "Logs/ovrel.log"), '\n'), 3 * linesEach);
 }
 
+TEST(LogFile, ALockThatAnotherProcessKeepsHoldsUpNeitherTheLinesNorTheExit) {
+    const test_support::ScratchFolder folder;
+    const auto held = base::lock_folder(folder.path()); // as by an instance that was stopped while it wrote
+    ASSERT_TRUE(held);
+    LogFile log(folder.path());
+    log.writeLog("shell", "warn", "kept");
+    log.flush();
+    EXPECT_THAT(content_of(folder / "ovrel.log"), testing::EndsWith("[shell] warn: kept\n"));
+}
+
 TEST(LogFile, ALineThatCannotBeWrittenIsDroppedAndTheNextTriesAgain) {
     const test_support::ScratchFolder folder;
     const test_support::Unprivileged unprivileged;
