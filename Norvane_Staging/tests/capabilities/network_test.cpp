@@ -111,6 +111,9 @@ TEST_F(Network, ARequestIsSentAsGivenAndAnyStatusComesBack) {
     const Json plain = echo({{"url", http + "/echo"}, {"method", 1}, {"headers", {{"X-Key", "1"}, {"X-Other", 2}}}});
     EXPECT_EQ(plain["method"], "GET");
     EXPECT_FALSE(plain["headers"].contains("x-key") || plain["headers"].contains("content-type")) << plain;
+    for (const char* method : {"GET", "DELETE", "POST"}) // a request without a body says nothing of its length
+        EXPECT_FALSE(echo({{"url", http + "/echo"}, {"method", method}})["headers"].contains("content-length"))
+            << method;
 
     for (const int status : {200, 400, 401, 407, 500}) {
         Json response = await("httpRequest", {{"url", http + "/status/" + std::to_string(status)}});
@@ -134,6 +137,24 @@ TEST_F(Network, ARedirectTakesCredentialsToNoOtherOrigin) {
     request["url"] = http + "/redirect/303?" + https + "/echo";
     seen = echo(request);
     EXPECT_EQ(Json({seen["method"], seen["body"], seen["headers"]["authorization"]}), Json({"GET", "", nullptr}));
+}
+
+TEST_F(Network, OnlyAPostBecomesAGetAtAMovedRedirect) {
+    const struct {
+        std::string method;
+        int status;
+        std::string seen;
+        std::string body;
+    } cases[] = {
+        {"POST", 301, "GET", ""},      {"POST", 302, "GET", ""},        {"DELETE", 301, "DELETE", "form"},
+        {"PUT", 302, "PUT", "form"},   {"PATCH", 302, "PATCH", "form"}, {"DELETE", 303, "GET", ""},
+        {"POST", 308, "POST", "form"},
+    };
+    for (const auto& [method, status, seen, body] : cases) {
+        const Json echoed =
+            echo({{"url", fmt::format("{}/redirect/{}?/echo", http, status)}, {"method", method}, {"body", "form"}});
+        EXPECT_EQ(Json({echoed["method"], echoed["body"]}), Json({seen, body})) << method << " " << status;
+    }
 }
 
 TEST_F(Network, AFailedRequestIsLoggedWithoutItsSecrets) {

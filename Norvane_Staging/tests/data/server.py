@@ -45,7 +45,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.answer(200, b"half", Content_Length=8)
                 self.close_connection = True
 
-    do_GET = do_HEAD = do_POST = do_PATCH = serve
+    do_GET = do_HEAD = do_POST = do_PATCH = do_PUT = do_DELETE = serve
 
     def log_message(self, *_):
         pass

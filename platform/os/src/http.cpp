@@ -45,8 +45,10 @@ HttpRequest redirected(HttpRequest request, const QUrl& target, int status) {
     const auto origin = [](const QUrl& url) { return std::tuple(url.scheme(), url.host(), url.port()); };
     if (origin(target) != origin(request.url))
         eraseHeaders(request.headers, {"authorization", "cookie", "host"});
-    const bool repeatsMethod = status == 307 || status == 308 || request.method == "HEAD";
-    if (!repeatsMethod) {
+    // A moved resource is asked again as it was, but for a form: browsers have always sent a POST on as a GET, so
+    // servers expect that. A 303 names another resource, which is fetched.
+    const bool movedForm = (status == 301 || status == 302) && request.method == "POST";
+    if (movedForm || (status == 303 && request.method != "HEAD")) {
         request.method = "GET";
         request.body.clear();
         eraseHeaders(request.headers, {"content-length", "content-type"});
@@ -65,9 +67,14 @@ public:
         if (auto objection = objectionTo(request))
             return finish(base::fail(*std::move(objection)));
         request_ = std::move(request);
-        reply_ = request_.method == "HEAD" ? manager_.head(networkRequest()) // only so does Qt expect no body
-                                           : manager_.sendCustomRequest(networkRequest(), request_.method.c_str(),
-                                                                        QByteArray::fromStdString(request_.body));
+        // Given data, even none, Qt announces its length; a request without a body must say nothing of one.
+        if (request_.method == "HEAD")
+            reply_ = manager_.head(networkRequest()); // only so does Qt expect no body in the answer
+        else if (request_.body.empty())
+            reply_ = manager_.sendCustomRequest(networkRequest(), request_.method.c_str());
+        else
+            reply_ = manager_.sendCustomRequest(networkRequest(), request_.method.c_str(),
+                                                QByteArray::fromStdString(request_.body));
         reply_->setParent(this);
         connect(reply_, &QNetworkReply::readyRead, this, &Transfer::takeBody);
         connect(reply_, &QNetworkReply::finished, this, &Transfer::conclude);
