@@ -2,6 +2,7 @@
 
 #include "base/guarded.h"
 #include "os/bundle.h"
+#include "os/file_items.h"
 #include "os/this_process.h"
 #include "shell/lifecycle.h"
 #include "ui/desktop.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +61,15 @@ std::unique_ptr<QApplication> startQt() {
     return application;
 }
 
+/// Qt names files in UTF-8, which the folder that the bundle was moved to need not be: then the picture is read here.
+QIcon applicationIcon(const std::filesystem::path& file) {
+    if (const auto name = os::qtFileName(file))
+        return QIcon(*name); // drawn anew at each size
+    QPixmap picture;
+    picture.loadFromData(QByteArray::fromStdString(os::readRegularFile(file).value_or("")), "SVG");
+    return QIcon(picture);
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> createApplication() {
@@ -70,7 +81,7 @@ std::unique_ptr<QApplication> createApplication() {
         ui::followColourScheme();
     QApplication::setQuitOnLastWindowClosed(false); // the script decides
     if (const auto icon = bundle.resource("AppIcon", "svg"))
-        QApplication::setWindowIcon(QIcon(QString::fromStdString(*icon)));
+        QApplication::setWindowIcon(applicationIcon(*icon));
     return application;
 }
 

@@ -56,6 +56,12 @@ class StartUp(ProbeTest):
                              bundle=Path("link.app"))
         self.assertEqual(answers, ["1.2.3.45", str(moved), "/new/Norvane.app", f"{self.home}/.cache/{IDENTIFIER}"])
 
+    def test_a_path_that_is_not_utf8_is_no_answer(self):
+        # Made valid text, it would name another folder, and an update would replace that one.
+        moved = Path(shutil.copytree(PROBE, os.fsdecode(bytes(self.home) + b"/caf\xe9/Norvane.app")))
+        answers = self.probe(["call", "desktopUpdateInstalledPayload"], ["call", "appVersion"], bundle=moved)
+        self.assertEqual(answers, [None, "1.2.3.45"])
+
     def test_the_script_gets_every_argument_as_given(self):
         arguments = ["-platform", "none", "", "--style=windows", "-reverse", "é b"]
         [seen] = self.probe(["call", "bootArguments"], arguments=arguments, environment=OFFSCREEN)

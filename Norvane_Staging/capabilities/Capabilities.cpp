@@ -8,8 +8,10 @@
 namespace shell {
 namespace {
 
+/// A text that is not UTF-8, such as a path under a folder with such a name, answers null: changed into valid text it
+/// would name another file, and the script would act on that.
 std::string encodeReply(const base::Json& answer) {
-    return base::json_text(answer);
+    return base::exact_json_text(answer).value_or("null");
 }
 
 } // namespace

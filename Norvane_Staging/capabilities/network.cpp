@@ -45,10 +45,13 @@ class Draft {
 public:
     explicit Draft(fs::path destination)
         : destination_(std::move(destination)),
-          file_(QString::fromStdString(os::nearestFolder(destination_.parent_path()) / ".download")) {}
+          name_(os::qtFileName(destination_)),
+          file_(os::qtFileName(os::nearestFolder(destination_.parent_path()) / ".download").value_or("")) {}
 
     base::Result<void> append(std::string_view bytes) {
         const auto size = static_cast<qint64>(bytes.size());
+        if (!name_)
+            return unnamed();
         if (!file_.open() || file_.write(bytes.data(), size) != size || !file_.flush())
             return failure();
         return {};
@@ -57,6 +60,8 @@ public:
     base::Result<void> moveIntoPlace() {
         if (destination_.empty())
             return base::fail("there is no destination");
+        if (!name_)
+            return unnamed();
         if (!file_.open()) // an empty body has opened nothing
             return failure();
         std::error_code error;
@@ -64,7 +69,7 @@ public:
         if (error)
             return base::fail(error.message());
         os::removeItem(destination_);
-        if (!file_.rename(QString::fromStdString(destination_)))
+        if (!file_.rename(*name_))
             return failure();
         file_.setAutoRemove(false);
         return {};
@@ -72,8 +77,12 @@ public:
 
 private:
     base::Result<void> failure() const { return base::fail(file_.errorString().toStdString()); }
+    static base::Result<void> unnamed() {
+        return base::fail("the destination's name is not in the file system's encoding");
+    }
 
     fs::path destination_;
+    std::optional<QString> name_; ///< none when Qt would take it for another file's
     QTemporaryFile file_;
 };
 

@@ -85,6 +85,14 @@ std::string json_text(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::optional<std::string> exact_json_text(const Json& value) {
+    try {
+        return value.dump(-1, ' ', false, Json::error_handler_t::strict);
+    } catch (const Json::type_error&) { // the only one that dumping throws: a text that is not UTF-8
+        return std::nullopt;
+    }
+}
+
 const Json& member(const Json& object, std::string_view key) {
     static const Json absent;
     const auto found = object.find(key);

@@ -30,6 +30,9 @@ Result<KeyedJson> parse_keyed_json(std::string_view text);
 /// Compact text. Bytes that are not UTF-8 become U+FFFD.
 std::string json_text(const Json& value);
 
+/// Compact text; none when a text in the value is not UTF-8, for a reader that must not get a changed text.
+std::optional<std::string> exact_json_text(const Json& value);
+
 /// The member under `key`; null when there is none or `object` is no object.
 const Json& member(const Json& object, std::string_view key);
 

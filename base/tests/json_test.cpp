@@ -30,6 +30,8 @@ TEST(Json, ReadsMembersByTypeAndWritesAnyText) {
     EXPECT_TRUE(member(Json::array({1}), "a").is_null());
     EXPECT_EQ(json_text(object), R"({"a":"x","b":2})");
     EXPECT_EQ(json_text("\xff"), "\"\ufffd\"");
+    EXPECT_EQ(exact_json_text(object), R"({"a":"x","b":2})");
+    EXPECT_EQ(exact_json_text(Json{{"a", {"ok", "caf\xe9"}}}), std::nullopt);
 }
 
 } // namespace

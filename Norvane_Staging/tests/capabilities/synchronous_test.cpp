@@ -32,6 +32,11 @@ TEST_F(Bridge, TheNameDecidesTheModeAndUnknownOnesAreWarnedOf) {
     EXPECT_EQ(answerTo(7), true);
 }
 
+TEST_F(Bridge, AnAnswerThatIsNotUTF8IsNull) {
+    ::setenv("XDG_CACHE_HOME", (folder / "caf\xe9").c_str(), 1);
+    EXPECT_EQ(await("cacheDir"), nullptr);
+}
+
 TEST_F(Bridge, APayloadOfTheWrongShapeHasOnlyDefaults) {
     for (const char* payload : {"", "null", "[\"x\"]", "{\"bundle\":", "{\"bundle\":7}", "{\"bundle\":\"\xFF\"}"})
         EXPECT_EQ(capabilities.capability("desktopUpdateBinary", payload), "\"/Contents/MacOS/app\"") << payload;

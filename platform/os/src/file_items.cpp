@@ -1,5 +1,7 @@
 #include "os/file_items.h"
 
+#include <QFile>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -99,6 +101,14 @@ base::FileResult<std::string> readRegularFile(const fs::path& file) {
     if (!fs::is_regular_file(file, error))
         return base::fail(error ? error : std::make_error_code(std::errc::invalid_argument));
     return base::read_file(file);
+}
+
+std::optional<QString> qtFileName(const fs::path& path) {
+    const QByteArray native = QByteArray::fromStdString(path.native());
+    QString name = QFile::decodeName(native);
+    if (QFile::encodeName(name) != native)
+        return std::nullopt;
+    return name;
 }
 
 } // namespace os

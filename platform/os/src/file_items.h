@@ -2,7 +2,10 @@
 
 #include "base/files.h"
 
+#include <QString>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // An item is whatever a path names: a file, a link (never what it points to), or a folder with everything in it.
@@ -31,6 +34,10 @@ base::FileResult<> moveItem(const std::filesystem::path& from, const std::filesy
 
 /// Swaps two items in one step, which not every file system can do.
 base::FileResult<> exchangeItems(const std::filesystem::path& first, const std::filesystem::path& second);
+
+/// The path as Qt names files: converted from the file system's encoding. None when Qt cannot name it, as for a name
+/// that is not UTF-8, which Qt would read as another file's.
+std::optional<QString> qtFileName(const std::filesystem::path& path);
 
 /// Refuses pipes and devices, which could keep a reader waiting, or reading, for ever.
 base::FileResult<std::string> readRegularFile(const std::filesystem::path& file);

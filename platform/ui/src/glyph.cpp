@@ -1,6 +1,7 @@
 #include "ui/glyph.h"
 
 #include "os/bundle.h"
+#include "os/file_items.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -44,7 +45,11 @@ std::shared_ptr<QSvgRenderer> readShape(std::string_view name) {
     const auto file = os::Bundle::main().resource("glyph-" + std::string(name), "svg");
     if (!file)
         return nullptr;
-    auto shape = std::make_shared<QSvgRenderer>(QString::fromStdString(file->string()));
+    // Read here, since Qt would take a file name that is not UTF-8 for another file's.
+    const auto bytes = os::readRegularFile(*file);
+    if (!bytes)
+        return nullptr;
+    auto shape = std::make_shared<QSvgRenderer>(QByteArray::fromStdString(*bytes));
     return shape->isValid() ? shape : nullptr;
 }
 
