@@ -25,8 +25,9 @@ void serve(Turn& turn, const base::Sender<BootReport>& report, base::Receiver<In
     }
 }
 
-/// Half a turn must not be rendered, but its lines may explain the fault.
+/// Half a turn must not be rendered, but its lines may explain the fault, and the log gets its cause.
 void leave_last_words(Turn& turn, const Fault& fault) {
+    turn.push_line(CoreLevel::Error, fault.description);
     for (const std::string& error : fault.crash_log_errors)
         turn.push_line(CoreLevel::Error, error);
     if (auto lines = turn.take_lines(); !lines.empty())

@@ -119,7 +119,14 @@ BootReport boot(std::shared_ptr<RenderCallback> callback, std::shared_ptr<Capabi
                 std::shared_ptr<CoreCallback> core) noexcept {
     assert(callback && capabilities && core);
     Shell shell{std::move(callback), std::move(capabilities), std::move(core)};
-    return contain(__func__, [&] { return start_script(std::move(shell)); }).value_or(BootReport{.failed = true});
+    auto report = contain(__func__, [&] { return start_script(std::move(shell)); });
+    if (report)
+        return std::move(*report);
+    // The shell files the report's lines, so the cause reaches the log, and not only the standard error stream.
+    BootReport failed = failed_boot(std::move(report.error().description));
+    for (std::string& error : report.error().crash_log_errors)
+        failed.logs.push_back({CoreLevel::Error, std::move(error)});
+    return failed;
 }
 
 void drain() noexcept {

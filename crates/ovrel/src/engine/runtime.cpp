@@ -1,9 +1,12 @@
 #include "ovrel/engine/runtime.h"
 
+#include "base/utf8.h"
 #include "ovrel/engine/natives.h"
 #include "ovrel/engine/scripts.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace ovrel::engine {
 namespace {
@@ -11,10 +14,19 @@ namespace {
 /// A script that keeps making work for itself must not hold up the messages behind it.
 constexpr int most_settling_rounds = 11;
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view white_space = " \t\n\v\f\r";
-    const std::size_t first = text.find_first_not_of(white_space);
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(white_space) - first + 1);
+/// White space and line terminators as the script's own trim() knows them.
+bool is_script_white_space(char16_t unit) {
+    constexpr std::u16string_view white_space =
+        u" \t\n\v\f\r\u00a0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200a"
+        u"\u2028\u2029\u202f\u205f\u3000\ufeff";
+    return white_space.find(unit) != white_space.npos;
+}
+
+std::string trimmed(std::string_view text) {
+    const std::u16string units = base::to_utf16(text);
+    const auto first = std::ranges::find_if_not(units, is_script_white_space);
+    const auto last = std::find_if_not(units.rbegin(), std::make_reverse_iterator(first), is_script_white_space);
+    return base::to_utf8(std::u16string_view(first, last.base()));
 }
 
 /// The message of an error record, or failing that the text of whatever stands in its place.

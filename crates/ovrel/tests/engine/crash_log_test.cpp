@@ -37,7 +37,8 @@ TEST_F(CrashLog, EachLogGetsAContainedFaultOrALineSaysWhyNot) {
     shell_->throws_on_next_wake = true;
     boot_with("boot() { remove(1) }");
     EXPECT_THAT(finish(),
-                testing::Contains("error: the panic was not written to the crash log: No space left on device"));
+                testing::Contains("error: the engine thread failed: no waking | "
+                                  "error: the panic was not written to the crash log: No space left on device"));
     EXPECT_THAT(content_of(path_), MatchesRegex(record("the engine thread failed: no waking")));
     EXPECT_THAT(content_of(older), MatchesRegex("kept\n" + record("the engine thread failed: no waking")));
 }

@@ -103,7 +103,8 @@ TEST_F(Host, AFaultOfTheThreadFailsTheBootAndIsReportedAtShutdown) {
     const BootReport report = boot_with("boot() { remove(1) }");
     EXPECT_TRUE(report.failed);
     EXPECT_THAT(texts_of(report.logs), ElementsAre("error: the engine thread stopped while booting"));
-    EXPECT_THAT(finish(), ElementsAre("commit 1", "error: the engine thread panicked while stopping"));
+    EXPECT_THAT(finish(), ElementsAre("commit 1", "error: the engine thread failed: no waking",
+                                      "error: the engine thread panicked while stopping"));
 }
 
 TEST_F(Host, AFaultInTheMiddleOfATurnRendersNothingOfIt) {
@@ -112,7 +113,8 @@ TEST_F(Host, AFaultInTheMiddleOfATurnRendersNothingOfIt) {
     send_event(1, "press");
     ASSERT_TRUE(test_support::eventually([&] { return shell_->wakes == 2; }));
     EXPECT_THAT(finish(), ElementsAre("ask a 0", "error: the engine stopped before its capability was answered",
-                                      "info: so far", "error: the engine thread panicked while stopping"));
+                                      "info: so far | error: the engine thread failed: no waking",
+                                      "error: the engine thread panicked while stopping"));
 }
 
 TEST_F(Host, SaysWhyTheThreadDidNotStart) {

@@ -1,3 +1,4 @@
+#include "base/utf8.h"
 #include "scripted_host.h"
 
 #include <gmock/gmock.h>
@@ -53,6 +54,7 @@ TEST_F(Runtime, ABootFailsWithOneLineAndStillSettlesAndRenders) {
          "Error: the core failed to render"},
         {returning("{ok: false, error: {message: 1, toString: () => 'whole'}}"), "Error: whole"},
         {returning("{ok: false, error: ' '}"), "Error"},
+        {returning("{ok: false, error: '\\u00a0\\ufeff\\u2028 late\\u3000\\u2029'}"), "Error: late"},
         {returning("{ok: false}"), "Error: undefined"},
         {returning("{ok: false, error: {toString() { throw 'no text' }}}"), "no text"},
         {returning("{get ok() { throw 'no verdict' }}"), "no verdict"},
@@ -117,6 +119,15 @@ TEST_F(Runtime, NativesReadTheirArgumentsAsText) {
                             "info: ", StartsWith(R"(debug: bad command {"op":"remove"}: )"), "error: back",
                             "error: back", "error: back"));
     EXPECT_THAT(finish(), ElementsAre("ask  undefined"));
+}
+
+TEST_F(Runtime, ABadCommandIsToldInWholeCharacters) {
+    ::setenv("OVREL_LOG_LEVEL", "debug", 1);
+    const BootReport report = boot_with(R"(boot() { __commit('{"op":é}') })");
+    ::unsetenv("OVREL_LOG_LEVEL");
+    ASSERT_EQ(report.logs.size(), 1U);
+    EXPECT_THAT(report.logs[0].message, StartsWith(R"(bad command {"op":é}: )"));
+    EXPECT_TRUE(base::is_utf8(report.logs[0].message)) << report.logs[0].message;
 }
 
 TEST_F(Runtime, AwkwardTextCrossesWholeAndABadCommandCostsOnlyItself) {
