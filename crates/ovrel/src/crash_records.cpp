@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::array fatal_signals{SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV};
 constexpr int deepest_backtrace = 64;
+constexpr std::size_t most_wrapped_handlers = 16; ///< of each kind; a crash log added beyond that wraps nothing new
 
 /// The logs form a list that only grows, at its front, so that a signal handler can walk it without a lock.
 struct CrashLog {
@@ -28,8 +29,33 @@ struct CrashLog {
 std::atomic<CrashLog*> newest_log;
 std::atomic_flag is_end_recorded; ///< termination raises a signal in turn, and that is no second fault
 
-std::terminate_handler earlier_terminate_handler;
-std::array<struct sigaction, NSIG> earlier_actions;
+/// Each crash log wraps whichever handler it finds, unless that is ours already. The handlers that were wrapped form a
+/// stack; each time ours is entered it passes the fault on to the next one down, since a wrapped handler may itself
+/// pass it back to ours, which it had wrapped in turn.
+template <typename Handler>
+struct Wrapped {
+    std::array<Handler, most_wrapped_handlers> handlers{};
+    std::atomic<std::size_t> count = 0;
+    std::atomic<std::size_t> unpassed = 0; ///< handlers still to be passed the fault, from the top down
+
+    void push(const Handler& handler) {
+        if (count < handlers.size()) {
+            handlers[count] = handler;
+            unpassed = ++count;
+        }
+    }
+
+    /// The next handler down; none once all have had the fault.
+    const Handler* next() {
+        std::size_t left = unpassed.load();
+        while (left > 0 && !unpassed.compare_exchange_weak(left, left - 1)) {
+        }
+        return left > 0 ? &handlers[left - 1] : nullptr;
+    }
+};
+
+Wrapped<std::terminate_handler> earlier_terminate_handlers;
+std::array<Wrapped<struct sigaction>, NSIG> earlier_actions;
 
 /// Allocates nothing, since the heap may be what broke.
 base::FileResult<> append_record(const base::File& file, std::string_view description) {
@@ -51,7 +77,10 @@ void on_fatal_signal(int signal, siginfo_t* cause, void*) {
 
     // The earlier handler gets the same fault: an instruction repeats it on return, but a signal that was sent does
     // not.
-    ::sigaction(signal, &earlier_actions[signal], nullptr);
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    const struct sigaction* earlier = earlier_actions[signal].next();
+    ::sigaction(signal, earlier ? earlier : &fallback, nullptr);
     if (cause->si_code <= SI_USER)
         ::raise(signal);
 }
@@ -59,19 +88,37 @@ void on_fatal_signal(int signal, siginfo_t* cause, void*) {
 void on_terminate() {
     if (!is_end_recorded.test_and_set())
         write_crash_record("the program was terminated: " + current_exception_text());
-    earlier_terminate_handler();
+    const std::terminate_handler* earlier = earlier_terminate_handlers.next();
+    if (earlier && *earlier)
+        (*earlier)();
+    std::abort();
 }
 
-void install_handlers() {
-    void* frame = nullptr;
-    ::backtrace(&frame, 1); // the first call loads a library, which a signal handler must not do
+bool is_ours(const struct sigaction& action) {
+    return (action.sa_flags & SA_SIGINFO) != 0 && action.sa_sigaction == on_fatal_signal;
+}
 
-    earlier_terminate_handler = std::set_terminate(on_terminate);
+/// Wraps the handlers that are in place now, where they are not ours.
+void install_handlers() {
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        void* frame = nullptr;
+        ::backtrace(&frame, 1); // the first call loads a library, which a signal handler must not do
+    });
+
+    if (std::get_terminate() != on_terminate)
+        earlier_terminate_handlers.push(std::set_terminate(on_terminate));
     struct sigaction action {};
     action.sa_sigaction = on_fatal_signal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    for (const int signal : fatal_signals)
-        ::sigaction(signal, &action, &earlier_actions[signal]);
+    for (const int signal : fatal_signals) {
+        struct sigaction current {};
+        ::sigaction(signal, nullptr, &current);
+        if (!is_ours(current)) {
+            earlier_actions[signal].push(current);
+            ::sigaction(signal, &action, nullptr);
+        }
+    }
 }
 
 base::Result<void> append_in_turn(CrashLog& log, std::string_view description) {
@@ -87,8 +134,9 @@ void add_crash_log(base::File file) {
     auto* const log = new CrashLog{.file = std::move(file), .earlier = newest_log};
     while (!newest_log.compare_exchange_weak(log->earlier, log)) {
     }
-    static std::once_flag installed;
-    std::call_once(installed, install_handlers);
+    static std::mutex installing;
+    const std::lock_guard lock(installing);
+    install_handlers();
 }
 
 std::vector<std::string> write_crash_record(std::string_view description) {

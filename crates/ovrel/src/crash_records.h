@@ -9,7 +9,8 @@
 namespace ovrel {
 
 /// Keeps the file for the life of the process. It gets a record of each fault that the core contains, and of the
-/// uncaught exception or fatal signal that ends the process; handlers that were installed before still run.
+/// uncaught exception or fatal signal that ends the process; the handlers that were in place at this call, also those
+/// installed since an earlier one, still run afterwards.
 void add_crash_log(base::File file);
 
 /// Appends `description` and a backtrace to each crash log, newest first. Returns a sentence for each that failed.

@@ -64,5 +64,30 @@ TEST_F(CrashLog, RecordsWhatEndsTheProcessOnceAndPassesItOn) {
     }
 }
 
+TEST_F(CrashLog, EachLogWrapsTheHandlersThatItFinds) {
+    constexpr int theirs = 43;
+    const std::string older = folder_ / "older.log";
+    const std::pair<void (*)(), std::string> endings[] = {
+        {std::abort, "Aborted"},
+        {[] { throw std::runtime_error("uncaught"); }, "the program was terminated: uncaught"},
+    };
+    for (const auto& [end, description] : endings) {
+        for (const std::string& path : {older, path_})
+            std::filesystem::remove(path);
+        const auto crash = [&, end = end]() noexcept {
+            if (!set_crash_log(older))
+                return;
+            // Another library's handlers, installed over the first log's.
+            std::signal(SIGABRT, [](int) { ::_exit(theirs); });
+            std::set_terminate([] { ::_exit(theirs); });
+            if (set_crash_log(path_))
+                end();
+        };
+        EXPECT_EXIT(crash(), testing::ExitedWithCode(theirs), "");
+        EXPECT_THAT(content_of(path_), MatchesRegex(record(description))) << description;
+        EXPECT_THAT(content_of(older), MatchesRegex(record(description))) << description;
+    }
+}
+
 } // namespace
 } // namespace ovrel::engine
