@@ -83,7 +83,7 @@ class BadDownloads(InstallationTest):
         good = self.release
         cases = {
             "a changed byte": replace(good, archive=with_a_byte_changed(good.archive)),
-            "another key": Release.of(NEWER, make_key(self.home / "another.pem", "ed25519")),
+            "another key": good.signed_with(make_key(self.home / "another.pem", "ed25519")),
             "a cut download": replace(good, archive=good.archive[:-1000]),
             "a build that cannot render": Release.of(UNRENDERABLE),
         }

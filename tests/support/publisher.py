@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 import threading
 from contextlib import contextmanager
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 
@@ -35,11 +35,21 @@ class Release:
         return json.loads(self.manifest)["version"]
 
     @classmethod
-    def of(cls, bundle, key=SIGNING_KEY):
+    def of(cls, bundle):
         with tempfile.TemporaryDirectory() as folder:
-            command = [RELEASE_SCRIPT, bundle, key, f"https://{HOST}{ARCHIVE_PATH}", folder]
+            command = [RELEASE_SCRIPT, bundle, SIGNING_KEY, f"https://{HOST}{ARCHIVE_PATH}", folder]
             subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
             return cls(Path(folder, "latest.json").read_bytes(), Path(folder, "Norvane.app.zip").read_bytes())
+
+    def signed_with(self, key):
+        """As a publisher who signed with a key that the installations do not know, which scripts/release refuses."""
+        with tempfile.NamedTemporaryFile() as archive:
+            archive.write(self.archive)
+            archive.flush()
+            command = ["openssl", "pkeyutl", "-sign", "-rawin", "-inkey", key, "-in", archive.name]
+            signature = subprocess.run(command, stdout=subprocess.PIPE, check=True).stdout
+        members = json.loads(self.manifest) | {"signature_b64": base64.urlsafe_b64encode(signature).decode().rstrip("=")}
+        return replace(self, manifest=json.dumps(members).encode())
 
 
 class Handler(BaseHTTPRequestHandler):

@@ -63,8 +63,9 @@ test("the cleanup step removes a version's download folder and nothing else, and
     const flag = "--desktop-update-cleanup";
     assert.deepEqual(effectsOf([flag, residue]), [`Remove ${residue}`, update.fetching]);
 
-    for (const args of [[flag], ["--tuner", flag, residue], ...falseResidues.map((path) => [flag, path])]) {
+    for (const args of [[flag], ...falseResidues.map((path) => [flag, path])]) {
         assert.deepEqual(effectsOf(args), [update.fetching], args.join(" "));
     }
+    assert.deepEqual(effectsOf(["--tuner", flag, residue]), []);
     assert.deepEqual(effectsOf([flag, "null/desktop-update/1.2.3.10"], { cacheDir: () => null }), [update.fetching]);
 });
