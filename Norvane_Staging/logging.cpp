@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 
 namespace shell {
@@ -53,11 +54,26 @@ LogFile* sharedLogFile() {
     return file;
 }
 
+constexpr int unreadThreshold = -2;
+constexpr int silentThreshold = -1;
+
+/// A level's number, or one of the two codes above; read from the environment once, at the first line.
+std::atomic<int> thresholdCode = unreadThreshold;
+
 } // namespace
 
 std::optional<LogLevel> consoleThreshold() {
-    static const auto threshold = base::parse_level(base::environment_variable("OVREL_LOG_LEVEL").value_or(""));
-    return threshold;
+    int code = thresholdCode.load(std::memory_order_relaxed);
+    if (code == unreadThreshold) {
+        const auto level = base::parse_level(base::environment_variable("OVREL_LOG_LEVEL").value_or(""));
+        code = level ? static_cast<int>(*level) : silentThreshold;
+        thresholdCode.store(code, std::memory_order_relaxed); // two threads that race here read the same word
+    }
+    return code == silentThreshold ? std::nullopt : std::optional(static_cast<LogLevel>(code));
+}
+
+void forgetConsoleThreshold() {
+    thresholdCode.store(unreadThreshold, std::memory_order_relaxed);
 }
 
 void logLine(LogSource source, LogLevel level, std::string_view message) {

@@ -15,6 +15,9 @@ enum class LogSource { Shell, Core };
 /// The last level that reaches the console: OVREL_LOG_LEVEL, as it was at the first line. None keeps it silent.
 std::optional<LogLevel> consoleThreshold();
 
+/// For tests, which share one process: the next line reads OVREL_LOG_LEVEL again.
+void forgetConsoleThreshold();
+
 /// Prints the line if the threshold allows, and files it unless it is a debug or trace line.
 void logLine(LogSource source, LogLevel level, std::string_view message);
 

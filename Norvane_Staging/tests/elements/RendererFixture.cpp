@@ -4,10 +4,13 @@
 #include "shell/logging.h"
 #include "test_support/scratch.h"
 #include "ui/flat_style.h"
+#include "ui/main_menu.h"
 #include "ui/placement.h"
 
 #include <QTest>
 
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 void PrintTo(const QString& text, std::ostream* out) {
@@ -34,6 +37,10 @@ namespace {
 
 constexpr int patienceMilliseconds = 45'000; ///< only ends a test that has already failed
 
+std::filesystem::path logFolder() {
+    return *os::applicationFolder(os::UserFolder::ApplicationSupport) / "Logs";
+}
+
 void sendMouse(QTest::MouseAction action, Qt::MouseButton button, QWidget& widget, QPoint point,
                Qt::KeyboardModifiers modifiers = {}) {
     QWidget* window = widget.window();
@@ -52,6 +59,14 @@ RendererFixture::RendererFixture()
           onEvent();
       }) {
     ui::adoptFlatStyle();
+
+    // What the process holds for all of its windows starts as it does in a new process.
+    ::unsetenv("OVREL_LOG_LEVEL");
+    forgetConsoleThreshold();
+    flushLog();
+    std::filesystem::remove_all(logFolder());
+    ui::setMainMenu({});
+    ui::setMainMenuShown(true);
 }
 
 RendererFixture::~RendererFixture() = default;
@@ -183,7 +198,7 @@ bool RendererFixture::shows(QWidget& widget, const QColor& colour) {
 
 std::string RendererFixture::logged() {
     flushLog();
-    return test_support::content_of(*os::applicationFolder(os::UserFolder::ApplicationSupport) / "Logs/ovrel.log");
+    return test_support::content_of(logFolder() / "ovrel.log");
 }
 
 Element& RendererFixture::held(ElementId id) const {

@@ -112,6 +112,12 @@ private:
     char* arguments_[2] = {programName_, nullptr};
     QApplication application_{argumentCount_, arguments_};
 
+    /// Destroyed after the views, before the application. A view that goes leaves work queued, such as the stop of
+    /// the thread's animation timer; were it lost with the application, the next test's animations would never run.
+    struct SettledAtTheEnd {
+        ~SettledAtTheEnd() { settle(); }
+    } settledAtTheEnd_;
+
     SentEvents events_;
     ElementId lastId_ = 1;
     Renderer renderer_;
