@@ -10,6 +10,7 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <utility>
 #include <variant>
 
 namespace ovrel {
@@ -45,6 +46,8 @@ struct Wrapped {
         }
     }
 
+    void forget() { unpassed = count = 0; }
+
     /// The next handler down; none once all have had the fault.
     const Handler* next() {
         std::size_t left = unpassed.load();
@@ -56,6 +59,7 @@ struct Wrapped {
 
 Wrapped<std::terminate_handler> earlier_terminate_handlers;
 std::array<Wrapped<struct sigaction>, NSIG> earlier_actions;
+std::mutex installing; ///< of the handlers
 
 /// Allocates nothing, since the heap may be what broke.
 base::FileResult<> append_record(const base::File& file, std::string_view description) {
@@ -134,9 +138,22 @@ void add_crash_log(base::File file) {
     auto* const log = new CrashLog{.file = std::move(file), .earlier = newest_log};
     while (!newest_log.compare_exchange_weak(log->earlier, log)) {
     }
-    static std::mutex installing;
     const std::lock_guard lock(installing);
     install_handlers();
+}
+
+void forget_crash_logs() {
+    const std::lock_guard lock(installing);
+    if (earlier_terminate_handlers.count > 0)
+        std::set_terminate(earlier_terminate_handlers.handlers[0]);
+    earlier_terminate_handlers.forget();
+    for (const int signal : fatal_signals) {
+        if (earlier_actions[signal].count > 0)
+            ::sigaction(signal, &earlier_actions[signal].handlers[0], nullptr);
+        earlier_actions[signal].forget();
+    }
+    newest_log = nullptr;
+    is_end_recorded.clear();
 }
 
 std::vector<std::string> write_crash_record(std::string_view description) {

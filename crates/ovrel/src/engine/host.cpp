@@ -158,6 +158,15 @@ void set_log_level(std::string level) noexcept {
     level_override.exchange(std::move(level));
 }
 
+void forget_for_tests() noexcept {
+    shutdown();
+    while (take_outgoing()) {
+    }
+    forget_shell();
+    replace_waker(nullptr);
+    level_override.exchange(std::nullopt);
+}
+
 } // namespace ovrel::engine
 
 void ovrel_set_waker(void (*function)()) noexcept {

@@ -31,6 +31,10 @@ void capability_event(std::uint64_t id, std::string payload) noexcept;
 /// A level word that stands in for OVREL_LOG_LEVEL from the next boot on.
 void set_log_level(std::string level) noexcept;
 
+/// For tests, which share one process: shuts the script down, then drops what is still queued, the shell, the waker
+/// and the level word, as if nothing had booted yet.
+void forget_for_tests() noexcept;
+
 } // namespace ovrel::engine
 
 /// For hosts that bring their own way to wake: `function` is called in place of `CoreCallback::wake`. Null undoes it.

@@ -15,6 +15,10 @@ void replace_shell(Shell shell) {
     shell_slot.exchange(std::make_shared<const Shell>(std::move(shell)));
 }
 
+void forget_shell() {
+    shell_slot.exchange(nullptr);
+}
+
 std::shared_ptr<const Shell> current_shell() {
     return shell_slot.copy();
 }

@@ -15,6 +15,9 @@ struct Shell {
 
 void replace_shell(Shell shell);
 
+/// For tests: back to no shell, as before the first boot.
+void forget_shell();
+
 /// Null before the first boot.
 std::shared_ptr<const Shell> current_shell();
 

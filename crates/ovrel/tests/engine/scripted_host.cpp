@@ -1,7 +1,9 @@
 #include "scripted_host.h"
 
+#include "ovrel/crash_records.h"
 #include "ovrel/engine/scripts.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -45,6 +47,13 @@ void RecordingShell::logs(const std::vector<CoreLogLine>& lines) {
     for (const std::string& text : texts_of(lines))
         joined += joined.empty() ? text : " | " + text;
     calls.push_back(joined);
+}
+
+/// Each test starts as the first one in a process would.
+ScriptedHost::ScriptedHost() {
+    ::unsetenv("OVREL_LOG_LEVEL");
+    forget_for_tests();
+    forget_crash_logs();
 }
 
 BootReport ScriptedHost::boot_bundle(const std::string& bundle) {

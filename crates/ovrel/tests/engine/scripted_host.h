@@ -34,6 +34,7 @@ struct RecordingShell : RenderCallback, CapabilityCallback, CoreCallback {
 /// Boots scripts of the tests' own, after the real prelude.
 class ScriptedHost : public testing::Test {
 protected:
+    ScriptedHost();
     ~ScriptedHost() override { shutdown(); }
 
     /// The script finds `remove(id)`, a short way to render something.
