@@ -8,6 +8,7 @@
 
 #include <array>
 #include <mutex>
+#include <utility>
 
 namespace norvane_engine::log {
 namespace {
@@ -41,11 +42,22 @@ void choose_level() {
         logger()->set_level(level_of(*level));
 }
 
+std::mutex setting_up;
+bool is_set_up = false; ///< guarded by `setting_up`
+
 } // namespace
 
 void set_up() {
-    static std::once_flag once;
-    std::call_once(once, choose_level);
+    const std::lock_guard lock(setting_up);
+    if (!std::exchange(is_set_up, true))
+        choose_level();
+}
+
+void forget_set_up() {
+    const std::lock_guard lock(setting_up);
+    is_set_up = false;
+    spdlog::drop(logger()->name());
+    logger()->set_level(spdlog::level::off);
 }
 
 bool enabled(Level level) {

@@ -16,6 +16,9 @@ using Level = base::LogLevel;
 /// first call in a process has an effect, and nothing is written before it.
 void set_up();
 
+/// For tests, which share one process: the log is off again and the next `set_up` takes effect.
+void forget_set_up();
+
 bool enabled(Level level);
 void write(Level level, std::string_view message);
 

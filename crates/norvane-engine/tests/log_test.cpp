@@ -12,6 +12,9 @@ namespace {
 
 /// Sets the log up, which a process can do once, and ends with the number of levels that are on.
 [[noreturn]] void count_levels(const char* own_variable, const char* filter_variable) {
+    ::unsetenv("OVREL_LOG_LEVEL");
+    ::unsetenv("SPDLOG_LEVEL");
+    log::forget_set_up(); // a child process inherits its parent's log
     for (const auto& [name, value] : {std::pair{"OVREL_LOG_LEVEL", own_variable}, {"SPDLOG_LEVEL", filter_variable}})
         if (value)
             ::setenv(name, value, 1);
@@ -39,6 +42,7 @@ TEST(Log, TheReportOfAPlanetWithoutLandHasZeroesForIt) {
     planet.relief.sea_threshold = 100;
     planet.seasons.continental_reach = 0;
     ::setenv("OVREL_LOG_LEVEL", "info", 1);
+    log::forget_set_up();
     log::set_up();
 
     testing::internal::CaptureStderr();
@@ -63,6 +67,7 @@ TEST(Log, OnlyAWholeSkyTellsItsShareOfLowCloudByArea) {
     std::fill_n(cloudiness.begin(), surface_grid.index(0, surface_grid.height / 3), 1); // north of 30°
     const auto cells = clouds::cloud_cells_in_sight({.flat = true});
     ::setenv("OVREL_LOG_LEVEL", "info", 1);
+    log::forget_set_up();
     log::set_up();
 
     testing::internal::CaptureStderr();

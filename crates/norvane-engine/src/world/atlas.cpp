@@ -109,4 +109,9 @@ WorkedTiles work_out(const Kit& kit, std::span<const Tile> tiles, std::stop_toke
     return worked;
 }
 
+void forget_tiles() {
+    if (const auto cache = tile_cache().lock())
+        *cache = TileCache();
+}
+
 } // namespace norvane_engine::world::atlas

@@ -20,4 +20,7 @@ std::vector<Tile> in_sight(const Sight& sight, const Point& focus);
 std::vector<std::shared_ptr<const Worked>> work_out(const Kit& kit, std::span<const Tile> tiles,
                                                     std::stop_token stop = {});
 
+/// For tests, which share one process: forgets the tiles of earlier calls.
+void forget_tiles();
+
 } // namespace norvane_engine::world::atlas

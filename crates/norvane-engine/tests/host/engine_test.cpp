@@ -1,5 +1,6 @@
 #include "gpu/layer.h"
 #include "norvane_engine/host/engine.h"
+#include "norvane_engine/log.h"
 #include "test_support/eventually.h"
 #include "test_support/scratch.h"
 
@@ -69,6 +70,7 @@ TEST_F(RunningEngine, SettlesOnWhatCaptureModeDrawsThroughSteeringAndTuning) {
 
 TEST_F(RunningEngine, CountsFramesAtRestButPresentsOnlyWhatIsNew) {
     ::setenv("OVREL_LOG_LEVEL", "debug", 1);
+    log::forget_set_up(); // the engine sets the log up as it starts
     const auto log = test_support::write_file(folder / "log", "");
     ASSERT_TRUE(std::freopen(log.c_str(), "w", stderr));
     std::atomic<int> presented = 0;

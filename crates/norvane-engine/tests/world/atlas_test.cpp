@@ -23,6 +23,14 @@ std::vector<float> patchy_cloudiness() {
     return layer;
 }
 
+/// The tiles of earlier tests are forgotten, so that the cache holds only what a test worked out.
+class WithoutCachedTiles : public testing::Test {
+protected:
+    WithoutCachedTiles() { atlas::forget_tiles(); }
+};
+using Atlas = WithoutCachedTiles;
+using World = WithoutCachedTiles;
+
 TEST(Sight, OnTheGlobeTilesComeNearestFirst) {
     const Sight sight{.eye = {1, 0, 0}, .reach = std::cos(0.5)};
     const Tiles tiles = atlas::in_sight(sight, sight.eye);
@@ -44,7 +52,7 @@ TEST(Sight, OnTheFlatMapTheWindowHasAMargin) {
     EXPECT_EQ(cells.back(), (Cell{186, 93}));
 }
 
-TEST(Atlas, ComputesATileOnceForAllKitsThatGiveIt) {
+TEST_F(Atlas, ComputesATileOnceForAllKitsThatGiveIt) {
     const auto first = work_out(kit_with(), Tiles{{3, 8}});
     const auto second = work_out(kit_with({{"show/clouds", 0}, {"time/speed", 50}}), Tiles{{4, 8}, {3, 8}});
     ASSERT_EQ(second.size(), 2);
@@ -53,7 +61,7 @@ TEST(Atlas, ComputesATileOnceForAllKitsThatGiveIt) {
     EXPECT_NE(work_out(kit_with({{"world/equator temperature", 10}}), Tiles{{3, 8}}).at(0)->climate, first[0]->climate);
 }
 
-TEST(Atlas, TheNinthPlanetEmptiesTheCache) {
+TEST_F(Atlas, TheNinthPlanetEmptiesTheCache) {
     const auto tile_of = [](double planet) {
         return work_out(kit_with({{"seasons/ocean lag", planet}}), Tiles{{11, 13}}).at(0);
     };
@@ -67,20 +75,20 @@ TEST(Atlas, TheNinthPlanetEmptiesTheCache) {
     EXPECT_TRUE(*again == *first);
 }
 
-TEST(Atlas, TheWindPaintingIsLevelSnowlessAndCloudless) {
+TEST_F(Atlas, TheWindPaintingIsLevelSnowlessAndCloudless) {
     const auto tile = atlas::work_tile(kit_with({{"paint/show wind", 1}}), {6, 7});
     EXPECT_EQ(std::ranges::count(tile->climate, rgba(191, 0, 0, 0)), 4096);
     EXPECT_EQ(std::ranges::count(tile->slopes, level_slopes), 4096);
     EXPECT_EQ(std::ranges::count(tile->cloudiness, 0), 4096);
 }
 
-TEST(World, ASchemaWithoutKnobsGivesSeaAndNoFault) {
+TEST_F(World, ASchemaWithoutKnobsGivesSeaAndNoFault) {
     const auto kit = atlas::Kit::from({});
     EXPECT_EQ(atlas::work_tile(kit, {0, 0})->climate[0] >> 24, 255);
     EXPECT_TRUE(clouds::sky(kit.planet, patchy_cloudiness(), std::vector<Cell>{{0, 0}, {359, 179}}, 1e300));
 }
 
-TEST(World, StoppedWorkGivesNothingHalfDone) {
+TEST_F(World, StoppedWorkGivesNothingHalfDone) {
     const auto kit = kit_with();
     EXPECT_EQ(atlas::work_tile(kit, {3, 8}, stopped()), nullptr);
     EXPECT_TRUE(work_out(kit, Tiles{{3, 8}}, stopped()).empty());

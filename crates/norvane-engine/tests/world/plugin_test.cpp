@@ -196,6 +196,7 @@ TEST(Sight, ReachesPastTheCornersOfTheViewAtEveryDistance) {
 
 TEST(Errand, SurvivesAFailureAndPausesBeforeTheNextTry) {
     ::setenv("OVREL_LOG_LEVEL", "error", 1);
+    log::forget_set_up();
     log::set_up();
     testing::internal::CaptureStderr();
 
