@@ -47,6 +47,15 @@ test("choosing the action runs it and takes the toast away", () => {
     assert.deepEqual([runs, toastText(host)], [1, undefined]);
 });
 
+test("the toast goes before its action runs, so an action that fails leaves none behind", () => {
+    const host = boot([], tuner());
+    add(host, "offer", { action: { title: "Do It", run: () => assert.fail("the action failed") } });
+
+    assert.throws(() => host.send("norvane.toast.action", "press"), /the action failed/);
+    host.settle();
+    assert.equal(toastText(host), undefined);
+});
+
 test("a long message is shortened for the toast and logged whole", () => {
     const start = "a".repeat(79);
     const cases = [

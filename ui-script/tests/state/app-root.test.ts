@@ -26,6 +26,24 @@ test("a change is saved and shown for its own knob only", () => {
     }
 });
 
+test("a change reaches every entry of the knob's stage and name", () => {
+    for (const [args, within] of [
+        [[], "norvane.panel"],
+        [["--tuner"], "norvane.tuner"],
+    ] as const) {
+        const host = boot([...args], tuner(knob({}), knob({ value: 0.5 })));
+        host.send(`${within}.world.land share.slider`, "change", "0.4567");
+
+        const values = [...host.tree.elements.values()].filter(
+            ({ attributes }) => attributes.get("identifier") === `${within}.world.land share.value`,
+        );
+        assert.deepEqual(
+            values.map(({ attributes }) => attributes.get("text")),
+            ["0.457", "0.457"],
+        );
+    }
+});
+
 test("a change that could not be saved puts the control back", () => {
     const cases = [
         { control: `${landShare}.slider`, payload: "0.5", name: "value", value: "0.29" },
