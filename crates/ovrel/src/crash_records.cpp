@@ -12,6 +12,7 @@
 #include <mutex>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace ovrel {
 namespace {
@@ -60,6 +61,8 @@ struct Wrapped {
 Wrapped<std::terminate_handler> earlier_terminate_handlers;
 std::array<Wrapped<struct sigaction>, NSIG> earlier_actions;
 std::mutex installing; ///< of the handlers
+/// Guarded by `installing`. Kept whole and never destroyed, for a thread that may still walk them.
+auto& forgotten_logs = *new std::vector<CrashLog*>;
 
 /// Allocates nothing, since the heap may be what broke.
 base::FileResult<> append_record(const base::File& file, std::string_view description) {
@@ -152,7 +155,8 @@ void forget_crash_logs() {
             ::sigaction(signal, &earlier_actions[signal].handlers[0], nullptr);
         earlier_actions[signal].forget();
     }
-    newest_log = nullptr;
+    if (CrashLog* const forgotten = newest_log.exchange(nullptr))
+        forgotten_logs.push_back(forgotten);
     is_end_recorded.clear();
 }
 
