@@ -57,6 +57,7 @@ const Reference references[] = {
      R"({"show/scale": 0, "show/world time": 0})"},
     {"flat_window", "--projection 1 --window 0.5,0.2,0.9,0.55", "{}"},
     {"wind", "--distance 4000000", R"({"paint/show wind": 1})"},
+    {"sun_behind", "--latitude 20 --longitude 90 --distance 20000000", R"({"show/day and night": 0})"},
 };
 
 class ReferenceFrame : public Frame, public testing::WithParamInterface<Reference> {};

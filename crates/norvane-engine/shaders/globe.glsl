@@ -95,10 +95,13 @@ float poleLine(vec3 eye, vec3 ray, float end) {
     return touches ? height : 0;
 }
 
-// The cosine of the angle, on the screen, between a direction from its centre and the sun's.
+// The cosine of the angle, on the screen, between a direction from its centre and the sun's. With the sun straight
+// behind the camera or straight ahead, its direction across the screen rounds to nothing and any bearing looks the
+// same: 0 then. Rounding may carry a quotient of tiny lengths past 1, which would read far beyond the table.
 float bearingFromSun(vec2 offset) {
     vec2 sun = vec2(dot(sunClearance.xyz, eastSpread.xyz), dot(sunClearance.xyz, northAspect.xyz));
-    return dot(offset, sun) / max(length(offset) * length(sun), 1 / far);
+    float lengths = length(offset) * length(sun);
+    return lengths > 0 ? clamp(dot(offset, sun) / lengths, -1, 1) : 0;
 }
 
 vec4 fragmentMain() {
