@@ -38,6 +38,15 @@ class StartUp(ProbeTest):
             self.assertEqual(self.finish(BUNDLE, *arguments, environment=environment), (0, ""))
         self.assertFalse(self.support.exists())
 
+    def test_a_pipe_or_a_device_as_the_tuning_file_holds_up_nothing(self):
+        desktop = {"DISPLAY": "/nowhere:0", "QT_QPA_PLATFORM": "xcb", "QT_QPA_PLATFORMTHEME": "gtk3"}
+        pipe = self.home / "pipe"
+        os.mkfifo(pipe)
+        for file in pipe, Path("/dev/zero"):
+            with self.subTest(file=file):
+                tuning = {"NORVANE_TUNING_FILE": str(file)}
+                self.assertEqual(self.finish(BUNDLE, "--tuner", HEALTH, environment=desktop | tuning), (0, ""))
+
     def test_a_script_that_cannot_render_fails_the_health_check_with_its_cause_in_the_log(self):
         self.assertEqual(self.finish(UNRENDERABLE, HEALTH), (1, ""))
         self.assertRegex(self.log()[-1], r"^\[core\] error: .*the core failed to render")

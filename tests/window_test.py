@@ -1,4 +1,5 @@
 """The application as a user meets it: the planet, the settings panel, the tuner and the other windows."""
+import os
 import subprocess
 
 from support.desktop import DesktopTest
@@ -156,6 +157,22 @@ class Tuner(WindowTest):
 
         self.show_plainly(clouds=0)  # the preset has brought back night and clouds, which would hide the change
         self.see(lambda view: len(view.places(is_sea) & former_land) > len(former_land) / 3, "sea where land was")
+
+
+    def test_a_pipe_or_a_device_as_the_tuning_file_leaves_the_defaults(self):
+        pipe = self.home / "pipe"
+        os.mkfifo(pipe)
+        for file in pipe, "/dev/zero":
+            with self.subTest(file=file):
+                self.open(environment={"NORVANE_TUNING_FILE": str(file)})
+                self.see_land_and_sea()
+                self.main.press("ctrl+q")
+                self.assert_exits(self.process)
+
+                tuner = self.start(BUNDLE, "--tuner", environment={"NORVANE_TUNING_FILE": str(file)})
+                window = self.window(tuner.pid, f"{TITLE} Tuner")
+                window.press("ctrl+w")
+                self.assert_exits(tuner)
 
 
 class OtherWindows(WindowTest):

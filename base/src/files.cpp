@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 
 constexpr int longest_link_chain = 40;
 
+/// Why a pipe or a device is not read.
+const std::error_code not_regular = std::make_error_code(std::errc::invalid_argument);
+
 FileResult<> check(int status) {
     if (status != 0)
         return fail(last_system_error());
@@ -126,14 +129,26 @@ FileResult<std::string> read_file(const fs::path& path) {
     return File::open(path, O_RDONLY).and_then([](const File& file) { return file.read_to_end(); });
 }
 
+FileResult<std::string> read_regular_file(const fs::path& path) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    return File::open(path, O_RDONLY | O_NONBLOCK).and_then([](const File& file) -> FileResult<std::string> {
+        struct stat status {};
+        if (::fstat(file.descriptor(), &status) != 0)
+            return fail(last_system_error());
+        if (!S_ISREG(status.st_mode))
+            return fail(not_regular);
+        return file.read_to_end();
+    });
+}
+
 FileResult<> replace_file(const fs::path& path, std::string_view content) {
     return as_only_writer(path, [&](const fs::path& target) { return swap_in(target, content); });
 }
 
 FileResult<> update_file(const fs::path& path, const std::function<std::string(std::string_view)>& edit) {
     return as_only_writer(path, [&](const fs::path& target) -> FileResult<> {
-        const auto old = read_file(target);
-        if (!old && old.error() != std::errc::no_such_file_or_directory)
+        const auto old = read_regular_file(target);
+        if (!old && old.error() != std::errc::no_such_file_or_directory && old.error() != not_regular)
             return fail(old.error());
         return swap_in(target, edit(old.value_or("")));
     });

@@ -41,12 +41,17 @@ FileResult<File> lock_folder(const std::filesystem::path& folder);
 
 FileResult<std::string> read_file(const std::filesystem::path& path);
 
+/// As `read_file`, but anything other than a regular file is an error and is not read: a pipe could block the reader
+/// for ever, and a device such as /dev/zero could never end.
+FileResult<std::string> read_regular_file(const std::filesystem::path& path);
+
 /// Readers find the old content or the new, whenever they look and whenever the writer dies. The file keeps its mode,
 /// a link to it is followed, and missing folders are made.
 FileResult<> replace_file(const std::filesystem::path& path, std::string_view content);
 
 /// As `replace_file`, with what `edit` makes of the old content (empty for a missing file), and no other writer in
-/// between. A file that exists but cannot be read is an error, and stays as it is.
+/// between. A file that exists but cannot be read is an error, and stays as it is; one that is not a regular file is
+/// not read, and counts as empty.
 FileResult<> update_file(const std::filesystem::path& path, const std::function<std::string(std::string_view)>& edit);
 
 } // namespace base

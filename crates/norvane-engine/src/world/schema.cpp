@@ -90,7 +90,7 @@ Result<Schema> Schema::parse(std::string_view text) {
 }
 
 Result<Schema> Schema::read(const std::filesystem::path& path) {
-    const auto text = base::read_file(path);
+    const auto text = base::read_regular_file(path);
     if (!text)
         return fail(text.error().message());
     if (!base::is_utf8(*text))

@@ -58,7 +58,7 @@ std::filesystem::path schema_file() {
 }
 
 SavedTuning read_tuning(const std::filesystem::path& path) {
-    const Json object = object_in(base::read_file(path).value_or(""));
+    const Json object = object_in(base::read_regular_file(path).value_or(""));
     return {.values = numbers_in(object), .preset = base::as_text(base::member(object, "preset"))};
 }
 

@@ -25,11 +25,11 @@ std::filesystem::path tuning_file();
 /// NORVANE_TUNING_SCHEMA, or a default below the working folder.
 std::filesystem::path schema_file();
 
-/// A file that cannot be read or holds no JSON object counts as empty.
+/// A file that cannot be read, is no regular file or holds no JSON object counts as empty.
 SavedTuning read_tuning(const std::filesystem::path& path);
 
 /// Sets one member and keeps the others, whoever else is writing. A file that cannot be read is an error; one that
-/// holds no JSON object counts as empty.
+/// holds no JSON object counts as empty, and so does a pipe or a device, which is written to in place.
 base::FileResult<> write_tuning(const std::filesystem::path& path, std::string_view key, double value);
 
 /// Drops every saved value, so that the preset applies in full.

@@ -15,7 +15,7 @@ std::optional<Watch::Version> version_of(const std::optional<std::filesystem::pa
     const auto modified = std::filesystem::last_write_time(*path, error);
     if (error)
         return std::nullopt;
-    return Watch::Version{modified, base::read_file(*path).value_or("")};
+    return Watch::Version{modified, base::read_regular_file(*path).value_or("")};
 }
 
 bool files_changed(const TuningFiles& files, Watch& watch) {

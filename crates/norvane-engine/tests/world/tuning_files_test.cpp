@@ -4,6 +4,7 @@
 #include "test_support/unprivileged.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <clocale>
@@ -77,6 +78,17 @@ TEST_F(TuningFile, WhatIsNoObjectIsNoSchemaAndCountsAsEmpty) {
         ASSERT_TRUE(write_tuning(path, "k", 0.35));
         EXPECT_EQ(content_of(path), "{\n  \"k\": 0.35\n}");
     }
+}
+
+TEST_F(TuningFile, APipeOrADeviceIsNotReadButADeviceIsStillWrittenTo) {
+    const fs::path pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const fs::path& unread : {pipe, fs::path("/dev/zero")}) {
+        SCOPED_TRACE(unread);
+        EXPECT_EQ(read_tuning(unread).values, Values{});
+        EXPECT_FALSE(Schema::read(unread));
+    }
+    EXPECT_TRUE(write_tuning("/dev/null", "k", 0.35));
 }
 
 TEST_F(TuningFile, OneThatCannotBeReadIsNotOverwritten) {
