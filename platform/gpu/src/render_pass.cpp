@@ -5,7 +5,7 @@
 namespace gpu {
 
 base::Result<RenderPass, PassError> RenderPass::begin(const Device&, Texture& target) {
-    if (glGetError() == GL_CONTEXT_LOST)
+    if (takes_errors_and_finds_a_lost_context())
         return base::fail(PassError::DeviceLost);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.handle_.name(), 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)

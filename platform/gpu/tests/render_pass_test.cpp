@@ -1,3 +1,4 @@
+#include "gpu/driver.h"
 #include "gpu/render_pass.h"
 
 #include <gmock/gmock.h>
@@ -75,6 +76,28 @@ TEST_F(Drawing, RefusesTexturesThatCannotBeMadeOrDrawnInto) {
     EXPECT_FALSE(Texture::create(device, Format::Rgba8, {0xffffffff, 1}));
     auto empty = Texture::create(device, Format::Rgba8, {0, 0}).value();
     EXPECT_EQ(RenderPass::begin(device, empty).error(), PassError::UnfitTarget);
+}
+
+/// The driver's pending errors, oldest first.
+std::vector<GLenum> pending;
+
+GLenum next_pending() {
+    if (pending.empty())
+        return GL_NO_ERROR;
+    const GLenum error = pending.front();
+    pending.erase(pending.begin());
+    return error;
+}
+
+TEST(PendingErrors, ALostContextIsFoundBehindAnOlderError) {
+    using Errors = std::vector<GLenum>;
+    for (const auto& [errors, lost] : {std::pair{Errors{}, false}, std::pair{Errors{GL_INVALID_ENUM}, false},
+                                       std::pair{Errors{GL_CONTEXT_LOST}, true},
+                                       std::pair{Errors{GL_INVALID_ENUM, GL_OUT_OF_MEMORY, GL_CONTEXT_LOST}, true}}) {
+        pending = errors;
+        EXPECT_EQ(takes_errors_and_finds_a_lost_context<next_pending>(), lost) << errors.size();
+        EXPECT_TRUE(pending.empty()) << "all are taken";
+    }
 }
 
 } // namespace
