@@ -118,6 +118,8 @@ TEST_F(Frame, SaysWhyItFails) {
         {"--out . --distance 10 --size 1000000x1", "the offscreen frame could not be made"},
         {"--out file/below --distance 10 --size 8x8", "the frame file could not be written"},
         {"--out . --distance 10", "no gpu to draw with", "__EGL_VENDOR_LIBRARY_FILENAMES=/none"},
+        {"--out . --distance 10", "no gpu to draw with: this machine has no Metal device",
+         "MESA_GL_VERSION_OVERRIDE=3.1"},
     };
     for (const auto& [options, reason, environment] : cases) {
         EXPECT_GT(run(options, environment), 0) << options;

@@ -96,15 +96,17 @@ void draw_frame(Gpu& gpu, AirTable& air, const pipeline::Pipelines& pipelines, e
         return skip_frame();
     }
     count(frames);
-    if (!gpu.frame.read_back(*image))
-        return captures.tell(base::fail("the frame could not be read back"));
-
-    if (captures.wants_more())
+    const bool read = gpu.frame.read_back(*image);
+    if (!read)
+        captures.complain("the frame could not be read back");
+    else if (captures.wants_more())
         capture_frame(captures, *image, frames.count);
     if (gpu.layer) {
-        gpu.layer->present(image);
-        *shown = std::move(picture);
-    } else if (!captures.wants_more()) {
+        if (read) {
+            gpu.layer->present(image);
+            *shown = std::move(picture);
+        }
+    } else if (!read || !captures.wants_more()) {
         exits.write({});
     }
 }

@@ -19,8 +19,8 @@ std::string_view text_of(GpuError error) {
 
 base::Result<Gpu, GpuError> Gpu::create(std::uint64_t layer, app::Viewport viewport) {
     auto device = gpu::Device::create();
-    if (!device)
-        return base::fail(device.error() == gpu::DeviceError::NoDriver ? GpuError::NoDevice : GpuError::NoQueue);
+    if (!device) // without an OpenGL 3.3 context there is no device to draw with, driver or not
+        return base::fail(GpuError::NoDevice);
     auto retained = gpu::Layer::retain(layer);
     if (layer != 0 && !retained)
         return base::fail(GpuError::NoLayer);

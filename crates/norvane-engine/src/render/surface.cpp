@@ -49,6 +49,9 @@ Surfaces Surfaces::create(const gpu::Device& device) {
 
 void Surfaces::bind(gpu::RenderPass& pass) const {
     using pipeline::Slot;
+    // Ground colours read without their climate would take every texel for frozen sea.
+    if (!surface || !climate)
+        return;
     for (const auto& [slot, texture] : {std::pair{Slot::Surface, &surface}, std::pair{Slot::Climate, &climate},
                                         std::pair{Slot::Sky, &sky}, std::pair{Slot::Slopes, &slopes}})
         if (*texture)

@@ -20,7 +20,7 @@ struct Surfaces {
 
     static Surfaces create(const gpu::Device& device);
 
-    /// Those that exist, each at its `pipeline::Slot`.
+    /// Those that exist, each at its `pipeline::Slot`; none at all while the ground colours or the climate are missing.
     void bind(gpu::RenderPass& pass) const;
 };
 
