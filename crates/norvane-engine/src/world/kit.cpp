@@ -215,8 +215,7 @@ PaintParameters paint_from(Seed seed, const Tuning& knobs) {
 Kit Kit::from(const Tuning& tuning) {
     const WorldParameters world = world_from(tuning);
     const Relief relief = relief_from(world, tuning);
-    return {.fingerprint = tuning.fingerprint(),
-            .paint = paint_from(world.seed, tuning),
+    return {.paint = paint_from(world.seed, tuning),
             .planet = {.world = world,
                        .seasons = seasons_from(tuning),
                        .rain = rain_from(tuning),

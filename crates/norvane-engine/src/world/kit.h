@@ -3,13 +3,10 @@
 #include "norvane_engine/world/planet.h"
 #include "norvane_engine/world/tuning.h"
 
-#include <string>
-
 namespace norvane_engine::world::atlas {
 
 /// The world parameters of one tuning. It never changes, so any number of threads may share it.
 struct Kit {
-    std::string fingerprint;
     PaintParameters paint;
     Planet planet;
 

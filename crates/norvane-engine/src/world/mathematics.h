@@ -51,16 +51,18 @@ inline double wrap(double value, double period) {
     return rest < 0 ? rest + period : rest;
 }
 
-/// Interpolates between the knots, along `ease`, and holds the last value beyond them.
-template <typename Ease = std::identity>
-double look_up(std::span<const Knot> table, double latitude, Ease ease = {}) {
-    for (std::size_t index = 1; index < table.size(); ++index) {
-        const Knot& from = table[index - 1];
-        const Knot& to = table[index];
-        if (latitude <= to.latitude)
-            return blend(from.value, to.value, ease((latitude - from.latitude) / (to.latitude - from.latitude)));
+/// Interpolates between the knots, along `ease`, and holds the last value beyond them. A knot is any pair of where it
+/// stands and what it holds there, such as a `Knot` or a colour at a speed.
+template <typename Table, typename Ease = std::identity>
+auto look_up(const Table& table, double at, Ease ease = {}) {
+    for (std::size_t index = 1; index < std::size(table); ++index) {
+        const auto& [from, from_value] = table[index - 1];
+        const auto& [to, to_value] = table[index];
+        if (at <= to)
+            return blend(from_value, to_value, ease((at - from) / (to - from)));
     }
-    return table.back().value;
+    const auto& [last, last_value] = table[std::size(table) - 1];
+    return last_value;
 }
 
 /// The channel nearest to a share of full intensity.

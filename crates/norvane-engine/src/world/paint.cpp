@@ -75,16 +75,6 @@ Colour water_or_ice_colour(const PaintParameters& paint, const Climate& climate)
     return blend(coastal_water, deep_water, smooth(-climate.height / paint.ocean_darkens_to));
 }
 
-Colour speed_colour(double speed) {
-    for (std::size_t index = 1; index < speed_ramp.size(); ++index) {
-        const SpeedStop& from = speed_ramp[index - 1];
-        const SpeedStop& to = speed_ramp[index];
-        if (speed <= to.speed)
-            return blend(from.colour, to.colour, (speed - from.speed) / (to.speed - from.speed));
-    }
-    return speed_ramp.back().colour;
-}
-
 Batch on_land(const Planet& planet, const Places& places) {
     const auto height_at = [&](std::size_t at) {
         return planet.broad_heights->broad_height(places.latitude[at], places.longitude[at])[0];
@@ -135,7 +125,7 @@ void wind_colour(std::span<Texel> texels, const Planet& planet, const WindField&
         smear(planet, winds, places.points, streak_step) + smear(planet, winds, places.points, -streak_step);
     const Batch brightness = (4 * streak / (2 * streak_samples) + 0.8) * where(land, 0.7, 1);
     for (std::size_t at = 0; at < places.size(); ++at)
-        texels[at] = pack_colour(speed_colour(speed[at]) * brightness[at]);
+        texels[at] = pack_colour(look_up(speed_ramp, speed[at]) * brightness[at]);
 }
 
 } // namespace norvane_engine::world
