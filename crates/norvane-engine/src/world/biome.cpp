@@ -1,5 +1,7 @@
 #include "norvane_engine/world/biome.h"
 
+#include "norvane_engine/world/climate.h"
+
 namespace norvane_engine::world::biome {
 
 std::string_view name_of(Biome biome) {
@@ -9,7 +11,7 @@ std::string_view name_of(Biome biome) {
     return names[static_cast<std::size_t>(biome)];
 }
 
-Biome classify(const BiomeThresholds& thresholds, const Conditions& conditions) {
+Biome biome_of(const BiomeThresholds& thresholds, const Conditions& conditions) {
     using enum Biome;
     const auto& [height, mean, hottest, aridity] = conditions;
     if (!(height >= 0)) {
@@ -28,6 +30,13 @@ Biome classify(const BiomeThresholds& thresholds, const Conditions& conditions) 
     if (mean < thresholds.tropical_from)
         return aridity < thresholds.humid_from ? TemperateGrassland : TemperateForest;
     return aridity < thresholds.humid_from ? Savanna : TropicalForest;
+}
+
+Biome classify(const BiomeThresholds& thresholds, std::span<const double, 12> months, double height, double mean,
+               double rain) {
+    const std::vector<Batch> batches(months.begin(), months.end());
+    const Batch hottest = hottest_month(batches);
+    return biome_of(thresholds, {height, mean, hottest[0], wetness(batches, hottest, rain)[0]});
 }
 
 } // namespace norvane_engine::world::biome

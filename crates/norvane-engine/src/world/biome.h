@@ -2,6 +2,7 @@
 
 #include "norvane_engine/world/parameters.h"
 
+#include <span>
 #include <string_view>
 
 namespace norvane_engine::world::biome {
@@ -30,6 +31,12 @@ struct Conditions {
     double aridity; ///< rain over potential evapotranspiration, without an upper limit
 };
 
-Biome classify(const BiomeThresholds& thresholds, const Conditions& conditions);
+/// The biome of conditions already worked out.
+Biome biome_of(const BiomeThresholds& thresholds, const Conditions& conditions);
+
+/// The biome of a place of a height (m) and a mean temperature (°C), by its twelve monthly temperatures (°C) and its
+/// rain (mm a year).
+Biome classify(const BiomeThresholds& thresholds, std::span<const double, 12> months, double height, double mean,
+               double rain);
 
 } // namespace norvane_engine::world::biome

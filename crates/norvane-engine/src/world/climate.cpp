@@ -37,39 +37,35 @@ Batch land_temperature(const TemperatureParameters& temperature, const Points& p
            2 * temperature.weather_swing * weather - height * temperature.lapse_rate;
 }
 
-/// The mean over the year.
+} // namespace
+
 Batch temperature(const TemperatureParameters& parameters, const Places& places, const Batch& height) {
-    const Batch belt = degrees(abs(places.latitude)) - wobble(parameters.tropics_wander, places.points);
+    const Batch belt = degrees(abs(places.latitude)) - belt_shift(parameters.tropics_wander, places.points);
     return where(height >= 0, land_temperature(parameters, places.points, belt, height),
                  sea_temperature(parameters, belt));
 }
 
-/// The share of land among a place itself and four rings of sixteen probes around it.
-Batch continentality(const Planet& planet, const Places& row) {
+Batch continentality(const SeasonParameters& seasons, const BroadHeights& heights, const Places& row) {
     constexpr std::size_t rings = 4, spokes = 16;
     const Batch ring = Batch::generate(rings * spokes, [](std::size_t probe) { return probe / spokes + 1; });
     const Batch spoke = Batch::generate(rings * spokes, [](std::size_t probe) { return probe % spokes; });
 
     // The pattern is the same all along a parallel, so it is laid out once, around longitude 0.
     const Places probes = Places::of(destination(Points::at(row.latitude, 0), spoke * (2 * pi / spokes),
-                                                 ring * (planet.seasons.continental_reach / rings)));
-    const BroadHeights& heights = *planet.broad_heights;
+                                                 ring * (seasons.continental_reach / rings)));
     Batch count = heights.broad_height(row.parallel(), row.longitude) >= 0;
     for (std::size_t probe = 0; probe < probes.size(); ++probe)
         count += heights.broad_height(probes.latitude[probe], row.longitude + probes.longitude[probe]) >= 0;
     return count / (probes.size() + 1);
 }
 
+namespace {
+
 /// The course of the temperature through the year.
 struct Year {
     Batch mean;
     Batch amplitude;
     Batch warmest;
-
-    Batch in_month(int month) const {
-        const double middle = days_in_year / months_in_year * (month + 0.5);
-        return mean + amplitude * cos((middle - warmest) * (2 * pi / days_in_year));
-    }
 };
 
 /// Land swings further than the sea, and follows the sun sooner.
@@ -82,15 +78,25 @@ Year year_around(const Batch& mean, const SeasonParameters& seasons, double lati
             .warmest = lag.map([&](double days) { return wrap(solstice + days, days_in_year); })};
 }
 
-std::vector<Batch> monthly_temperatures(const Year& year) {
+} // namespace
+
+std::vector<Batch> monthly_temperatures(const Batch& mean, const Batch& amplitude, const Batch& warmest) {
     std::vector<Batch> months;
     months.reserve(months_in_year);
-    for (int month = 0; month < months_in_year; ++month)
-        months.push_back(year.in_month(month));
+    for (int month = 0; month < months_in_year; ++month) {
+        const double middle = days_in_year / months_in_year * (month + 0.5);
+        months.push_back(mean + amplitude * cos((middle - warmest) * (2 * pi / days_in_year)));
+    }
     return months;
 }
 
-/// Millimetres a year, by Thornthwaite's method without the correction for day length. Frosty months add nothing.
+Batch hottest_month(std::span<const Batch> months) {
+    Batch hottest = -INFINITY;
+    for (const Batch& month : months)
+        hottest = max(month, hottest);
+    return hottest;
+}
+
 Batch evapotranspiration(std::span<const Batch> months) {
     Batch heat = 0;
     for (const Batch& month : months)
@@ -102,18 +108,23 @@ Batch evapotranspiration(std::span<const Batch> months) {
     return sum;
 }
 
-/// Rain over evapotranspiration, which is endless where no month thaws. Without rain, nothing else need be known.
-Batch aridity(std::span<const Batch> months, const Batch& hottest, const Batch& rain) {
+Batch wetness(std::span<const Batch> months, const Batch& hottest, const Batch& rain) {
     const bool rains = std::ranges::max(rain.values()) > 0;
     return where(hottest > 0, rains ? rain / evapotranspiration(months) : 0, INFINITY);
 }
 
-Batch cloudiness(const CloudCover& cover, double latitude, const Batch& on_land, const Batch& rain) {
-    const Batch over_land = blend(cover.over_dry_land, cover.over_ocean, clamp(rain / cover.wet_land_rain, 0, 1));
-    return clamp(look_up(cover.table, degrees(std::abs(latitude))) * where(on_land, over_land, cover.over_ocean), 0, 1);
+Batch capped_aridity(const Batch& wetness) {
+    return wetness.map([](double value) { return std::min(value, greatest_aridity); });
 }
 
-} // namespace
+Batch aridity(std::span<const Batch> months, const Batch& rain) {
+    return capped_aridity(wetness(months, hottest_month(months), rain));
+}
+
+Batch cloudiness(const CloudCover& cover, const Batch& at_sea, double latitude, const Batch& rain) {
+    const Batch over_land = blend(cover.over_dry_land, cover.over_ocean, clamp(rain / cover.wet_land_rain, 0, 1));
+    return clamp(look_up(cover.table, degrees(std::abs(latitude))) * where(at_sea, cover.over_ocean, over_land), 0, 1);
+}
 
 std::vector<Climate> sample_climates(const Planet& planet, const Places& row) {
     const double latitude = row.parallel();
@@ -122,15 +133,14 @@ std::vector<Climate> sample_climates(const Planet& planet, const Places& row) {
     const Subset land(on_land);
 
     const Year year = year_around(temperature(planet.temperature, row, heights), planet.seasons, latitude,
-                                  continentality(planet, row));
-    const std::vector<Batch> months = monthly_temperatures(year);
-    Batch hottest = -INFINITY;
-    for (const Batch& month : months)
-        hottest = max(month, hottest);
+                                  continentality(planet.seasons, *planet.broad_heights, row));
+    const std::vector<Batch> months = monthly_temperatures(year.mean, year.amplitude, year.warmest);
+    const Batch hottest = hottest_month(months);
 
     const Batch rain = land.empty() ? 0 : land.merge(annual_rain(planet, latitude, land.of(row.longitude)), 0);
-    const Batch wetness = aridity(months, hottest, rain);
-    const Batch cover = cloudiness(planet.clouds.cover, latitude, on_land, rain);
+    const Batch unlimited = wetness(months, hottest, rain);
+    const Batch arid = capped_aridity(unlimited);
+    const Batch cover = cloudiness(planet.clouds.cover, 1 - on_land, latitude, rain);
 
     std::vector<Climate> climates(row.size());
     for (std::size_t at = 0; at < climates.size(); ++at)
@@ -140,14 +150,16 @@ std::vector<Climate> sample_climates(const Planet& planet, const Places& row) {
                         .warmest = year.warmest[at],
                         .rain = rain[at],
                         .cloudiness = cover[at],
-                        .aridity = std::min(wetness[at], greatest_aridity),
+                        .aridity = arid[at],
                         .hottest = hottest[at],
-                        .biome = biome::classify(planet.biome, {heights[at], year.mean[at], hottest[at], wetness[at]})};
+                        .biome =
+                            biome::biome_of(planet.biome, {heights[at], year.mean[at], hottest[at], unlimited[at]})};
     return climates;
 }
 
-Climate sample_climate(const Planet& planet, const Point& point) {
-    return sample_climates(planet, Places::of(Points::single(point))).front();
+Climate sample_climate(const Planet& planet, const Point& point, double latitude) {
+    const Points points = Points::single(point);
+    return sample_climates(planet, {latitude, Places::of(points).longitude, points}).front();
 }
 
 } // namespace norvane_engine::world

@@ -53,29 +53,6 @@ Continents continents_from(Seed seed, const Tuning& knobs) {
             .warp_octaves = knobs.whole("relief/warp octaves")};
 }
 
-Relief relief_from(const WorldParameters& world, const Tuning& knobs) {
-    static LastResult<std::pair<Continents, double>, double> last_threshold;
-    const Continents continents = continents_from(world.seed, knobs);
-    const auto find_threshold = [&] { return sea_threshold(continents, world.land_share); };
-    return {.continents = continents,
-            .sea_threshold = last_threshold.of({continents, world.land_share}, find_threshold),
-            .ridge_seed = mix(world.seed ^ salt::ridge),
-            .belt_seed = mix(world.seed ^ salt::belt),
-            .ridge_scale = scale_in_km(knobs, "relief/mountain span"),
-            .belt_scale = scale_in_km(knobs, "relief/belt spacing"),
-            .interior_rise = knobs.of("relief/interior rise"),
-            .interior_reach = knobs.of("relief/interior rise reach"),
-            .curve = knobs.of("relief/mountain curve"),
-            .inland = knobs.of("relief/mountains inland from coast"),
-            .belt_width = knobs.of("relief/belt width"),
-            .shelf_falloff = knobs.of("relief/shelf falloff"),
-            .peaks = world.tallest_peaks,
-            .abyss = world.abyssal_depth,
-            .mountain_octaves = knobs.whole("relief/mountain octaves"),
-            .belt_octaves = knobs.whole("relief/belt octaves"),
-            .broad_octaves = knobs.whole("relief/broad octaves")};
-}
-
 std::shared_ptr<const BroadHeights> broad_heights_of(const Relief& relief) {
     // Never destroyed, because an engine may still be running when the process ends.
     static auto* const last = new LastResult<Relief, std::shared_ptr<const BroadHeights>>;
@@ -211,6 +188,37 @@ PaintParameters paint_from(Seed seed, const Tuning& knobs) {
 }
 
 } // namespace
+} // namespace norvane_engine::world::atlas
+
+namespace norvane_engine::world {
+
+Relief relief_from(const WorldParameters& world, const tuning::Tuning& knobs) {
+    using namespace atlas;
+    static LastResult<std::pair<Continents, double>, double> last_threshold;
+    const Continents continents = continents_from(world.seed, knobs);
+    const auto find_threshold = [&] { return sea_threshold(continents, world.land_share); };
+    return {.continents = continents,
+            .sea_threshold = last_threshold.of({continents, world.land_share}, find_threshold),
+            .ridge_seed = mix(world.seed ^ salt::ridge),
+            .belt_seed = mix(world.seed ^ salt::belt),
+            .ridge_scale = scale_in_km(knobs, "relief/mountain span"),
+            .belt_scale = scale_in_km(knobs, "relief/belt spacing"),
+            .interior_rise = knobs.of("relief/interior rise"),
+            .interior_reach = knobs.of("relief/interior rise reach"),
+            .curve = knobs.of("relief/mountain curve"),
+            .inland = knobs.of("relief/mountains inland from coast"),
+            .belt_width = knobs.of("relief/belt width"),
+            .shelf_falloff = knobs.of("relief/shelf falloff"),
+            .peaks = world.tallest_peaks,
+            .abyss = world.abyssal_depth,
+            .mountain_octaves = knobs.whole("relief/mountain octaves"),
+            .belt_octaves = knobs.whole("relief/belt octaves"),
+            .broad_octaves = knobs.whole("relief/broad octaves")};
+}
+
+} // namespace norvane_engine::world
+
+namespace norvane_engine::world::atlas {
 
 Kit Kit::from(const Tuning& tuning) {
     const WorldParameters world = world_from(tuning);

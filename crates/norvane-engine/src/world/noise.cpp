@@ -5,10 +5,6 @@
 namespace norvane_engine::world {
 namespace {
 
-// Each octave is moved on by a step, so that their lattices do not line up.
-constexpr double smooth_step = 17.31;
-constexpr double ridged_step = 31.7;
-
 template <typename Shape>
 Batch octave_mean(Seed seed, const Points& points, std::uint32_t octaves, double step, Shape shape) {
     Batch sum = points.x * 0;
@@ -23,8 +19,8 @@ Batch octave_mean(Seed seed, const Points& points, std::uint32_t octaves, double
 
 } // namespace
 
-Batch fbm(Seed seed, const Points& points, std::uint32_t octaves) {
-    return octave_mean(seed, points, octaves, smooth_step, std::identity{});
+Batch fbm(Seed seed, const Points& points, std::uint32_t octaves, double step) {
+    return octave_mean(seed, points, octaves, step, std::identity{});
 }
 
 Batch ridged(Seed seed, const Points& points, std::uint32_t octaves) {
@@ -36,8 +32,12 @@ Points sliding(const Points& points, double scale, double time) {
     return {points.x * scale, points.y * scale, points.z * scale + time};
 }
 
-Batch wobble(const Wander& wander, const Points& points) {
-    return 2 * wander.degrees * fbm(wander.wobble_seed, points * wander.scale, 2);
+Batch wobble(Seed seed, double scale, const Points& points) {
+    return fbm(seed, points * scale, 2);
+}
+
+Batch belt_shift(const Wander& wander, const Points& points) {
+    return 2 * wander.degrees * wobble(wander.wobble_seed, wander.scale, points);
 }
 
 } // namespace norvane_engine::world

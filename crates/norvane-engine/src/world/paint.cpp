@@ -9,9 +9,6 @@ namespace {
 
 using biome::Biome;
 
-/// Red, green and blue, from 0 to 255.
-using Colour = glm::dvec3;
-
 const Colour coastal_water{32, 78, 118};
 const Colour deep_water{12, 30, 66};
 const Colour sea_ice{214, 224, 232};
@@ -37,18 +34,7 @@ constexpr int streak_samples = 10;      // each way, the place itself among them
 constexpr double streak_step = 20'000;  // m
 constexpr double streak_scale = 254.84; // a grain of 25 km
 
-Texel pack_colour(const Colour& colour) {
-    return rgba(saturate<std::uint8_t>(colour.r), saturate<std::uint8_t>(colour.g), saturate<std::uint8_t>(colour.b));
-}
-
-/// The noise that varies the land, from its widest patches to its finest.
-struct Patches {
-    double soil;
-    double rock;
-    double detail;
-};
-
-Colour bare_colour(const Climate& climate, const Patches& patches) {
+Colour bare_colour(const Climate& climate, const Patch& patches) {
     const Colour soil = blend(sand, red_earth, 0.7 * smoothstep(0.1, 0.45, patches.soil));
     const double rocky = smoothstep(0.1, 0.4, patches.rock) + smoothstep(1500, 4000, climate.height);
     return blend(soil, rock, std::min(0.6 * rocky, 1.0));
@@ -62,7 +48,7 @@ Colour plant_colour(const PaintParameters& paint, const Climate& climate) {
     return blend(tundra, plants, smoothstep(paint.treeline - 3, paint.treeline + 3, climate.hottest));
 }
 
-Colour ground_colour(const PaintParameters& paint, const Climate& climate, const Patches& patches) {
+Colour land_colour(const PaintParameters& paint, const Climate& climate, const Patch& patches) {
     const double overgrown = smoothstep(0.03, 0.45, climate.aridity);
     return blend(bare_colour(climate, patches), plant_colour(paint, climate), overgrown) * (1 + 0.24 * patches.detail);
 }
@@ -97,6 +83,27 @@ Batch smear(const Planet& planet, const WindField& winds, Points points, double 
 
 } // namespace
 
+Texel pack_colour(const Colour& colour, double scale) {
+    const Colour scaled = colour * scale;
+    return rgba(saturate<std::uint8_t>(scaled.r), saturate<std::uint8_t>(scaled.g), saturate<std::uint8_t>(scaled.b));
+}
+
+Patches patches_at(const PaintParameters& paint, const Points& points) {
+    const Points metres = points * planet_radius;
+    const auto patches = [&](Seed seed, double span, std::uint32_t octaves) {
+        return fbm(seed, metres * (1 / span), octaves);
+    };
+    return {patches(paint.rock_seed, 1'500'000, 3), patches(paint.rock_seed, 300'000, 3),
+            patches(paint.detail_seed, 60'000, 4)};
+}
+
+Colour ground_colour(const PaintParameters& paint, const Climate& climate, const Point& point) {
+    if (climate.biome == Biome::SeaIce || climate.biome == Biome::IceSheet)
+        return water_or_ice_colour(paint, climate);
+    const Patches patches = patches_at(paint, Points::single(point));
+    return land_colour(paint, climate, {patches.soil[0], patches.rock[0], patches.detail[0]});
+}
+
 void texel_colour(std::span<Texel> texels, const PaintParameters& paint, std::span<const Climate> climates,
                   const Points& points) {
     for (std::size_t at = 0; at < climates.size(); ++at)
@@ -106,14 +113,10 @@ void texel_colour(std::span<Texel> texels, const PaintParameters& paint, std::sp
         Batch::generate(climates.size(), [&](auto at) { return climates[at].biome > Biome::IceSheet; }));
     if (ground.empty())
         return;
-    const auto patches = [metres = points.only(ground) * planet_radius](Seed seed, double span, std::uint32_t octaves) {
-        return fbm(seed, metres * (1 / span), octaves);
-    };
-    const Batch soil = patches(paint.rock_seed, 1'500'000, 3);
-    const Batch rocks = patches(paint.rock_seed, 300'000, 3);
-    const Batch detail = patches(paint.detail_seed, 60'000, 4);
+    const Patches patches = patches_at(paint, points.only(ground));
     for (std::size_t index = 0; const std::size_t at : ground.places()) {
-        texels[at] = pack_colour(ground_colour(paint, climates[at], {soil[index], rocks[index], detail[index]}));
+        const Patch patch{patches.soil[index], patches.rock[index], patches.detail[index]};
+        texels[at] = pack_colour(land_colour(paint, climates[at], patch));
         ++index;
     }
 }
@@ -125,7 +128,7 @@ void wind_colour(std::span<Texel> texels, const Planet& planet, const WindField&
         smear(planet, winds, places.points, streak_step) + smear(planet, winds, places.points, -streak_step);
     const Batch brightness = (4 * streak / (2 * streak_samples) + 0.8) * where(land, 0.7, 1);
     for (std::size_t at = 0; at < places.size(); ++at)
-        texels[at] = pack_colour(look_up(speed_ramp, speed[at]) * brightness[at]);
+        texels[at] = pack_colour(look_up(speed_ramp, speed[at]), brightness[at]);
 }
 
 } // namespace norvane_engine::world

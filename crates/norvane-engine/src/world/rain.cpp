@@ -9,13 +9,12 @@
 namespace norvane_engine::world {
 namespace {
 
-enum class From { West = 1, East = -1 };
-
 /// A wind that has less than this share is not traced.
 constexpr double negligible = 0.001;
 
-/// The rain that one wind brings, relative to that of its latitude's open coast.
-Batch upwind_rain(const Planet& planet, double latitude, const Batch& longitude, From from) {
+} // namespace
+
+Batch upwind_share(const Planet& planet, double latitude, const Batch& longitude, From from) {
     const RainParameters& rain = planet.rain;
     const double radius = std::max(planet_radius * std::cos(latitude), 1.0);
     const double angle = std::min(rain.upwind_reach / rain.upwind_steps / radius, 2 * pi / rain.upwind_steps);
@@ -33,10 +32,25 @@ Batch upwind_rain(const Planet& planet, double latitude, const Batch& longitude,
     return air.moisture * (air.climb / rain.climb_doubles_rain + 1) * shadow;
 }
 
+Batch rain_belt(const Planet& planet, double latitude, const Batch& longitude) {
+    return degrees(latitude) - belt_shift(planet.wind.boundary_wander, Points::at(latitude, longitude));
+}
+
+Batch coast_rain(const Planet& planet, const Batch& belt) {
+    const auto share = [&](double at) { return look_up(planet.rain.share_table, std::abs(at)); };
+    return planet.world.wettest_rain * belt.map(share);
+}
+
+Batch upwind_rain(const Planet& planet, double latitude, const Batch& longitude, From from) {
+    return coast_rain(planet, rain_belt(planet, latitude, longitude)) * upwind_share(planet, latitude, longitude, from);
+}
+
+namespace {
+
 /// Where the belts' winds turn, both directions bring a share of the rain.
 Batch path_rain(const Planet& planet, double latitude, const Batch& longitude) {
     const RainParameters& rain = planet.rain;
-    const Batch belt = degrees(latitude) - wobble(planet.wind.boundary_wander, Points::at(latitude, longitude));
+    const Batch belt = rain_belt(planet, latitude, longitude);
     const Batch turned = smoothstep(-rain.wind_turn_blend, rain.wind_turn_blend, belt.map(zonal_wind::east));
     const Batch westerly = where(turned < negligible, 0, where(turned <= 1 - negligible, turned, 1));
 
@@ -44,10 +58,9 @@ Batch path_rain(const Planet& planet, double latitude, const Batch& longitude) {
         const Subset reached(share);
         if (reached.empty())
             return 0;
-        return share * reached.merge(upwind_rain(planet, latitude, reached.of(longitude), from), 0);
+        return share * reached.merge(upwind_share(planet, latitude, reached.of(longitude), from), 0);
     };
-    const Batch belt_share = belt.map([&](double at) { return look_up(rain.share_table, std::abs(at)); });
-    return planet.world.wettest_rain * belt_share * (brought(From::West, westerly) + brought(From::East, 1 - westerly));
+    return coast_rain(planet, belt) * (brought(From::West, westerly) + brought(From::East, 1 - westerly));
 }
 
 } // namespace

@@ -27,7 +27,8 @@ double wind_sample(const WindField& winds, const Point& point, const Climate& cl
 }
 
 Sample sample_at(const Planet& planet, const WindField& winds, const Point& point) {
-    const Climate climate = sample_climate(planet, point);
+    const double latitude = std::asin(std::clamp(point.z, -1.0, 1.0));
+    const Climate climate = sample_climate(planet, point, latitude);
     return {climate, glm::degrees(std::asin(point.z)), wind_sample(winds, point, climate)};
 }
 

@@ -78,14 +78,28 @@ private:
 };
 
 /// The share of a storm's speed: its core turns as a solid, and beyond that it fades with the square of the distance.
-Batch profile(const Storm& storm, const Points& points, const Batch& band) {
+Batch profile(const Storm& storm, const Points& points) {
     const Batch distance = acos(clamp(dot(Points::single(storm.centre), points), -1, 1)) * planet_radius;
     const Batch x = distance / storm.radius;
-    const Batch in_band = (band <= storm.band + bands_to_the_west) * (band >= storm.band - bands_to_the_east);
-    return where(in_band * (distance >= eye_radius) * (x <= reach), min(x, 1 / square(x)), 0);
+    return where((distance >= eye_radius) * (x <= reach), min(x, 1 / square(x)), 0);
+}
+
+/// Whether places of these bands of longitude feel the storms of a band.
+Batch feel(const Batch& band, int storm_band) {
+    return (band <= storm_band + bands_to_the_west) * (band >= storm_band - bands_to_the_east);
+}
+
+Points velocity_of(const Storm& storm, const Points& points, const Batch& share) {
+    return normalise(cross(Points::single(storm.centre), points)) * (storm.speed * share);
 }
 
 } // namespace
+
+Points storm_wind(const WindParameters& wind, const Points& points, std::size_t family, int band, int hemisphere,
+                  double hour) {
+    const auto storm = storm_of(wind, family, band, hemisphere, hour);
+    return storm ? velocity_of(*storm, points, profile(*storm, points)) : Points{0, 0, 0};
+}
 
 std::vector<Storm> live_storms(const WindParameters& wind, double hour) {
     std::vector<Storm> storms;
@@ -97,7 +111,7 @@ std::vector<Storm> live_storms(const WindParameters& wind, double hour) {
     return storms;
 }
 
-StormWind storm_wind(std::span<const Storm> storms, const Places& places) {
+StormWind wind_of_storms(std::span<const Storm> storms, const Places& places) {
     const Batch band = places.longitude.map(band_of);
     const Neighbourhood neighbourhood(places, band);
     Points velocity{0, 0, 0};
@@ -105,8 +119,8 @@ StormWind storm_wind(std::span<const Storm> storms, const Places& places) {
     for (const Storm& storm : storms) {
         if (!neighbourhood.may_feel(storm))
             continue;
-        const Batch share = profile(storm, places.points, band);
-        velocity = velocity + normalise(cross(Points::single(storm.centre), places.points)) * (storm.speed * share);
+        const Batch share = feel(band, storm.band) * profile(storm, places.points);
+        velocity = velocity + velocity_of(storm, places.points, share);
         storminess += storm.intensity * square(share);
     }
     return {velocity, clamp(storminess, -1, 1)};

@@ -24,6 +24,12 @@ struct StormWind {
     Batch storminess; ///< from -1 in a high to 1 in a low
 };
 
-StormWind storm_wind(std::span<const Storm> storms, const Places& places);
+/// What the storms of a list do to places: each place feels those of its own band of longitude and a few beside it.
+StormWind wind_of_storms(std::span<const Storm> storms, const Places& places);
+
+/// The velocity, m/s and tangent to the sphere, that the storm of one family (0 to 2), band of longitude and
+/// hemisphere (1 or -1) gives points at an hour; 0 when that storm is not alive.
+Points storm_wind(const WindParameters& wind, const Points& points, std::size_t family, int band, int hemisphere,
+                  double hour);
 
 } // namespace norvane_engine::world

@@ -26,6 +26,8 @@ double zonal_wind::east(double latitude) {
 }
 
 double zonal_wind::north(double latitude) {
+    if (std::isnan(latitude)) // a sign would make nothing of it
+        return latitude;
     return look_up(poleward, std::abs(latitude), smooth<double>) * std::copysign(1, latitude);
 }
 
@@ -40,8 +42,8 @@ Wind WindField::wind_at(const Places& places, const Batch& on_land) const {
     const Points& points = places.points;
     const Compass compass(points);
     const Batch latitude = degrees(places.latitude);
-    const Batch belt = latitude - wobble(wind_.boundary_wander, points) - season_shift_;
-    const StormWind storms = storm_wind(storms_, places);
+    const Batch belt = latitude - belt_shift(wind_.boundary_wander, points) - season_shift_;
+    const StormWind storms = wind_of_storms(storms_, places);
 
     // The swirl blows along the contours of a stream function, so it neither gathers air nor thins it.
     const double cycle_length = planet_radius / wind_.swirl_scale;

@@ -4,7 +4,8 @@
 
 namespace norvane_engine::world {
 
-/// Trade winds, westerlies and polar easterlies, in m/s at a latitude in degrees.
+/// Trade winds, westerlies and polar easterlies, in m/s at a latitude in degrees; none beyond the poles. A latitude
+/// that is not a number has no eastward wind and a northward one that is not a number.
 namespace zonal_wind {
 double east(double latitude);
 double north(double latitude);

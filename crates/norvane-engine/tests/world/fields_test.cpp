@@ -1,8 +1,10 @@
 #include "fixtures.h"
 #include "norvane_engine/world/broad_heights.h"
+#include "norvane_engine/world/climate.h"
 #include "norvane_engine/world/cloud_cell.h"
 #include "norvane_engine/world/mathematics.h"
 #include "norvane_engine/world/noise.h"
+#include "norvane_engine/world/paint.h"
 #include "norvane_engine/world/rain.h"
 #include "norvane_engine/world/wind.h"
 
@@ -61,8 +63,80 @@ TEST(Wind, AStormIsCalmInItsEyeFastestAtItsCoresEdgeAndGoneBeyondItsReach) {
     const Storm storm{.centre = {1, 0, 0}, .band = 0, .radius = 100'000, .speed = 10, .intensity = 1};
     const std::array radii{0.0, 0.5, 1.0, 2.0, 4.1};
     const auto longitude = [&](std::size_t index) { return radii[index] * storm.radius / planet_radius; };
-    const StormWind wind = storm_wind({&storm, 1}, Places::on_parallel(0, Batch::generate(radii.size(), longitude)));
+    const StormWind wind =
+        wind_of_storms({&storm, 1}, Places::on_parallel(0, Batch::generate(radii.size(), longitude)));
     EXPECT_THAT(listed(wind.velocity.z), testing::Pointwise(testing::DoubleNear(1e-6), {0.0, 5.0, 10.0, 2.5, 0.0}));
+}
+
+TEST(Wind, HasNoBeltsBeyondThePolesAndNoDirectionAtALatitudeThatIsNoNumber) {
+    for (const double latitude : {95.0, -90.5, 1e300}) {
+        EXPECT_EQ(zonal_wind::east(latitude), 0) << latitude;
+        EXPECT_EQ(zonal_wind::north(latitude), 0) << latitude;
+    }
+    EXPECT_EQ(zonal_wind::east(NAN), 0);
+    EXPECT_TRUE(std::isnan(zonal_wind::north(NAN)));
+}
+
+TEST(Wind, StormsLiveByTheirChance) {
+    const Points near_storms = Points::at(radians(42.0), radians(12.0));
+    const auto strongest = [&](double chance) {
+        const auto wind = kit_with({{"wind/storm chance", chance}}).planet.wind;
+        double fastest = 0;
+        for (int band = -2; band <= 1; ++band)
+            for (double hour = 0; hour < 2000; hour += 100) {
+                const Points velocity = storm_wind(wind, near_storms, 0, band, 1, hour);
+                fastest = std::max(fastest, std::sqrt(dot(velocity, velocity)[0]));
+            }
+        return fastest;
+    };
+    EXPECT_EQ(strongest(0), 0);
+    EXPECT_GT(strongest(1), 1);
+}
+
+TEST(Climate, EdgesOfTheYearAndTheLand) {
+    const auto planet = kit_with().planet;
+    const BiomeThresholds& thresholds = planet.biome;
+    const auto months_at = [](double mean, double amplitude) { return monthly_temperatures(mean, amplitude, 172); };
+    const auto values = [](const std::vector<Batch>& months) {
+        std::array<double, 12> each{};
+        std::ranges::transform(months, each.begin(), [](const Batch& month) { return month[0]; });
+        return each;
+    };
+
+    // No month thaws: nothing evaporates, the land is as arid as can be, and its warmest month decides.
+    const auto frozen = months_at(-20, 15);
+    EXPECT_EQ(evapotranspiration(frozen)[0], 0);
+    EXPECT_EQ(aridity(frozen, 500)[0], 4);
+    EXPECT_EQ(biome::classify(thresholds, values(frozen), 10, -20, 500), biome::Biome::IceSheet);
+    EXPECT_EQ(biome::classify(thresholds, values(months_at(-2, 9)), 10, -2, 500), biome::Biome::Tundra);
+    EXPECT_EQ(biome::classify(thresholds, values(frozen), NAN, -20, 500), biome::Biome::SeaIce) << "not land";
+
+    const auto mild = months_at(15, 8);
+    EXPECT_GT(evapotranspiration(mild)[0], 0);
+    EXPECT_EQ(aridity(mild, 0)[0], 0);
+    EXPECT_EQ(aridity(mild, 1e9)[0], 4);
+    EXPECT_EQ(biome::classify(thresholds, values(mild), 10, 15, 0), biome::Biome::Desert);
+
+    const CloudCover& cover = planet.clouds.cover;
+    EXPECT_EQ(cloudiness(cover, true, 0, 1e9)[0], cloudiness(cover, true, 0, 0)[0]) << "the sea has no rain";
+    EXPECT_EQ(cloudiness(cover, false, 0, 1e9)[0], cloudiness(cover, true, 0, 0)[0]) << "wet land clouds as the sea";
+}
+
+TEST(Paint, PacksClampedChannelsAndLeavesBareLandBare) {
+    EXPECT_EQ(pack_colour({300, -5, 127.9}), rgba(255, 0, 127));
+    EXPECT_EQ(pack_colour({100, 50, 10.4}, 2), rgba(200, 100, 20));
+
+    const auto paint = kit_with().paint;
+    const Point point = point_at(radians(10.0), radians(20.0));
+    const auto colour = [&](biome::Biome biome, double aridity) {
+        const Climate climate{.height = 500, .mean = 20, .aridity = aridity, .hottest = 25, .biome = biome};
+        return ground_colour(paint, climate, point);
+    };
+    using enum biome::Biome;
+    EXPECT_EQ(colour(SeaIce, 1), Colour(214, 224, 232));
+    EXPECT_EQ(colour(IceSheet, 1), Colour(242, 245, 248));
+    EXPECT_EQ(colour(Desert, 0), colour(Desert, 0.029)) << "too dry for plants";
+    EXPECT_NE(colour(Desert, 0), colour(Savanna, 0.5));
 }
 
 TEST(Rain, IsTheBeltsFullShareOnAPlanetOfSeaUpToThePoles) {
