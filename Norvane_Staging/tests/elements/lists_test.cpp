@@ -154,6 +154,8 @@ TEST_F(TableTest, ARightClickOpensTheRowsMenuWithoutSelectingIt) {
 using ListDeathTest = RendererFixture;
 
 TEST_F(ListDeathTest, RowsFromAnotherThreadEndTheProcessInEveryBuild) {
+    // The application has threads of its own, and a child forked from it could start no thread under the sanitizer.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const char* kind : {"macos_ns_table_view", "macos_ns_source_list"}) {
         const ElementId id = create(kind);
         EXPECT_DEATH(std::thread([&] { set(id, "rows", "[]"); }).join(), "runs off the main thread") << kind;
