@@ -1,3 +1,4 @@
+#include "gpu_test_support/refused_read_backs.h"
 #include "norvane_engine/app/runner.h"
 #include "norvane_engine/app/steered.h"
 #include "norvane_engine/render/plugin.h"
@@ -5,7 +6,6 @@
 #include "norvane_engine/world/plugin.h"
 #include "test_support/scratch.h"
 
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 namespace norvane_engine::render {
@@ -35,16 +35,11 @@ TEST(Drawing, AnOffscreenFrameThatCannotBeReadBackEndsTheEngineAsItsCaptureWould
     app.add_plugin(RenderPlugin{host::Capture{.dir = folder / "unwritten", .outcomes = std::move(outcomes)}});
     app.add_systems(ecs::Stage::Last, count_and_give_up);
 
-    // The plugin has made its device current on this thread. A pixel buffer too small for the frame takes up what is
-    // read back, and the driver refuses the read.
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer);
-    glBufferData(GL_PIXEL_PACK_BUFFER, 4, nullptr, GL_STREAM_READ);
-
     auto [commands, receiver] = base::make_channel<host::Command>();
-    app::runner(app, std::move(receiver));
-    glDeleteBuffers(1, &buffer);
+    {
+        const gpu_test_support::RefusedReadBacks refused; // the plugin has made its device current on this thread
+        app::runner(app, std::move(receiver));
+    }
 
     EXPECT_EQ(app.resources().get<Updates>().count, 1);
     const auto outcome = told.try_receive();
