@@ -1,5 +1,7 @@
 #include "base/json.h"
 
+#include "base/utf8.h"
+
 #include <charconv>
 
 namespace base {
@@ -60,8 +62,10 @@ Result<Json> parse(std::string_view text, const Json::parser_callback_t& observe
     try {
         return Json::parse(without_lone_surrogates(text), observer);
     } catch (const Json::exception& error) {
-        const std::string_view message = error.what(); // "[json.exception.kind.number] what is wrong"
-        return fail(std::string(message.substr(message.find(' ') + 1)));
+        // "[json.exception.kind.number] what is wrong", quoting the bytes where the reader stopped, which can end in
+        // the middle of a character.
+        const std::string_view message = error.what();
+        return fail(to_utf8(to_utf16(message.substr(message.find(' ') + 1))));
     }
 }
 

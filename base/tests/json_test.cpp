@@ -1,4 +1,5 @@
 #include "base/json.h"
+#include "base/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,13 @@ TEST(Json, RefusesWhatIsNotExactlyOneSoundValue) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     for (const std::string& text : {""s, "{\"a\":"s, "{} x"s, "{}\0x"s, "\"\xff\""s, "1e999"s, deep})
         EXPECT_FALSE(parse_json(text)) << text.substr(0, 20);
+}
+
+TEST(Json, ToldFaultsAreWholeCharacters) {
+    // The reader quotes the bytes where it stopped: here the first of the two of "é".
+    const auto read = parse_json(R"({"op":é})");
+    ASSERT_FALSE(read);
+    EXPECT_TRUE(is_utf8(read.error())) << read.error();
 }
 
 TEST(Json, BracketsInStringsAreNoNesting) {

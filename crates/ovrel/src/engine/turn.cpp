@@ -1,7 +1,6 @@
 #include "ovrel/engine/turn.h"
 
 #include "base/json.h"
-#include "base/utf8.h"
 #include "ovrel/engine/render_command_reader.h"
 
 #include <fmt/core.h>
@@ -19,9 +18,7 @@ void Turn::commit(std::string_view text) {
     if (auto command = read_render_command(text))
         commands_.push_back(std::move(*command));
     else
-        // The reader quotes the bytes where it stopped, which can be the first of a character.
-        push_line(CoreLevel::Debug,
-                  base::to_utf8(base::to_utf16(fmt::format("bad command {}: {}", text, command.error()))));
+        push_line(CoreLevel::Debug, fmt::format("bad command {}: {}", text, command.error()));
 }
 
 std::uint64_t Turn::start_capability(std::string name, const std::string& payload) {
