@@ -10,6 +10,13 @@ namespace {
 
 constexpr std::size_t threshold_samples = 32768;
 
+/// `warp` of points already at the continents' scale.
+Points warp_scaled(const Continents& continents, const Points& scaled, std::uint32_t cap) {
+    const std::uint32_t octaves = std::min(cap, continents.warp_octaves);
+    const auto& [x, y, z] = continents.warp_seeds;
+    return {fbm(x, scaled, octaves), fbm(y, scaled, octaves), fbm(z, scaled, octaves)};
+}
+
 /// The interior rises gently from the coast, and mountains stand in belts along the zero line of a noise.
 Batch land_height(const Relief& relief, const Points& points, const Batch& excess, std::uint32_t cap) {
     const Batch rise = relief.interior_rise * (1 - exp(-excess / relief.interior_reach));
@@ -33,14 +40,12 @@ Points fibonacci_batch(std::size_t first) {
 } // namespace
 
 Points warp(const Continents& continents, const Points& points, std::uint32_t cap) {
-    const Points scaled = points * continents.continent_scale;
-    const std::uint32_t octaves = std::min(cap, continents.warp_octaves);
-    const auto& [x, y, z] = continents.warp_seeds;
-    return {fbm(x, scaled, octaves), fbm(y, scaled, octaves), fbm(z, scaled, octaves)};
+    return warp_scaled(continents, points * continents.continent_scale, cap);
 }
 
 Batch continental(const Continents& continents, const Points& points, std::uint32_t cap) {
-    const Points warped = points * continents.continent_scale + warp(continents, points, cap) * continents.warp_reach;
+    const Points scaled = points * continents.continent_scale;
+    const Points warped = scaled + warp_scaled(continents, scaled, cap) * continents.warp_reach;
     return fbm(continents.continent_seed, warped, std::min(cap, continents.continent_octaves));
 }
 

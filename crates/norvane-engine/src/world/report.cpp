@@ -27,9 +27,9 @@ double wind_sample(const WindField& winds, const Point& point, const Climate& cl
 }
 
 Sample sample_at(const Planet& planet, const WindField& winds, const Point& point) {
-    const double latitude = std::asin(std::clamp(point.z, -1.0, 1.0));
+    const double latitude = Places::of(Points::single(point)).latitude[0];
     const Climate climate = sample_climate(planet, point, latitude);
-    return {climate, glm::degrees(std::asin(point.z)), wind_sample(winds, point, climate)};
+    return {climate, glm::degrees(latitude), wind_sample(winds, point, climate)};
 }
 
 template <typename Test>
