@@ -66,7 +66,7 @@ QIcon applicationIcon(const std::filesystem::path& file) {
     if (const auto name = os::qtFileName(file))
         return QIcon(*name); // drawn anew at each size
     QPixmap picture;
-    picture.loadFromData(QByteArray::fromStdString(os::readRegularFile(file).value_or("")), "SVG");
+    picture.loadFromData(QByteArray::fromStdString(base::read_regular_file(file).value_or("")), "SVG");
     return QIcon(picture);
 }
 

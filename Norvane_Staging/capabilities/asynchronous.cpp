@@ -48,7 +48,7 @@ void desktopUpdateDownload(const Task& task) {
 }
 
 void readFileBase64(const Task& task) {
-    const auto bytes = os::readRegularFile(task.arguments.path("path"));
+    const auto bytes = base::read_regular_file(task.arguments.path("path"));
     task.reply(bytes ? base::Json(QByteArray::fromStdString(*bytes).toBase64().toStdString()) : base::Json());
 }
 

@@ -27,7 +27,7 @@ Bundle Bundle::around(const fs::path& executable) {
 }
 
 std::optional<Bundle> Bundle::open(const fs::path& folder) {
-    const auto bytes = readRegularFile(folder.string() + "/Contents/Info.plist");
+    const auto bytes = base::read_regular_file(folder.string() + "/Contents/Info.plist");
     auto texts = bytes ? topLevelTexts(*bytes) : std::nullopt;
     if (!texts)
         return std::nullopt;

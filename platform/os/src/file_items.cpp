@@ -96,13 +96,6 @@ base::FileResult<> exchangeItems(const fs::path& first, const fs::path& second) 
     return {};
 }
 
-base::FileResult<std::string> readRegularFile(const fs::path& file) {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error))
-        return base::fail(error ? error : std::make_error_code(std::errc::invalid_argument));
-    return base::read_file(file);
-}
-
 std::optional<QString> qtFileName(const fs::path& path) {
     const QByteArray native = QByteArray::fromStdString(path.native());
     QString name = QFile::decodeName(native);

@@ -39,7 +39,4 @@ base::FileResult<> exchangeItems(const std::filesystem::path& first, const std::
 /// that is not UTF-8, which Qt would read as another file's.
 std::optional<QString> qtFileName(const std::filesystem::path& path);
 
-/// Refuses pipes and devices, which could keep a reader waiting, or reading, for ever.
-base::FileResult<std::string> readRegularFile(const std::filesystem::path& file);
-
 } // namespace os

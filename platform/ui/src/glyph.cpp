@@ -1,7 +1,7 @@
 #include "ui/glyph.h"
 
+#include "base/files.h"
 #include "os/bundle.h"
-#include "os/file_items.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -46,7 +46,7 @@ std::shared_ptr<QSvgRenderer> readShape(std::string_view name) {
     if (!file)
         return nullptr;
     // Read here, since Qt would take a file name that is not UTF-8 for another file's.
-    const auto bytes = os::readRegularFile(*file);
+    const auto bytes = base::read_regular_file(*file);
     if (!bytes)
         return nullptr;
     auto shape = std::make_shared<QSvgRenderer>(QByteArray::fromStdString(*bytes));
