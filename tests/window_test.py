@@ -158,7 +158,6 @@ class Tuner(WindowTest):
         self.show_plainly(clouds=0)  # the preset has brought back night and clouds, which would hide the change
         self.see(lambda view: len(view.places(is_sea) & former_land) > len(former_land) / 3, "sea where land was")
 
-
     def test_a_pipe_or_a_device_as_the_tuning_file_leaves_the_defaults(self):
         pipe = self.home / "pipe"
         os.mkfifo(pipe)
